@@ -1,0 +1,38 @@
+# The kinds of target that the folders are made of. Each takes every .cpp file below the calling folder.
+
+include(GoogleTest)
+
+function(tarvolin_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/standalone/[^/]*$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tarvolin_library(<name> [USES <targets>...] [HOST <targets>...])
+# USES are folders further down; HOST are host libraries, whose headers stay private to this folder.
+# Files in a subfolder "standalone" are left out: they belong to programs or modules of their own.
+function(tarvolin_library name)
+    cmake_parse_arguments(ARG "" "" "USES;HOST" ${ARGN})
+    tarvolin_sources(sources)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_HOST})
+endfunction()
+
+# tarvolin_tests(<name> USES <targets>...)
+# CTest runs each test in a process of its own.
+function(tarvolin_tests name)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    tarvolin_sources(sources)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_USES} test_support GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE TARVOLIN_BIN_DIR="${TARVOLIN_BIN_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180 LABELS ${name})
+endfunction()
