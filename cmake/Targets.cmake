@@ -36,3 +36,10 @@ function(tarvolin_tests name)
     target_compile_definitions(${name} PRIVATE TARVOLIN_BIN_DIR="${TARVOLIN_BIN_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180 LABELS ${name})
 endfunction()
+
+# tarvolin_module(<name> <directory> <sources>...): a library <name>.so that is loaded at run time.
+function(tarvolin_module name directory)
+    add_library(${name} MODULE ${ARGN})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${directory}
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
