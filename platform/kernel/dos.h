@@ -1,0 +1,22 @@
+// The kernel layer's calls, for code above the layer. A result pointer may be null unless the call is useless without.
+#pragma once
+
+#include "platform/kernel/clock.h"
+#include "platform/kernel/code_page.h"
+#include "platform/kernel/devices.h"
+#include "platform/kernel/directories.h"
+#include "platform/kernel/errors.h"
+#include "platform/kernel/exceptions.h"
+#include "platform/kernel/extended_attributes.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/host_path.h"
+#include "platform/kernel/memory.h"
+#include "platform/kernel/messages.h"
+#include "platform/kernel/modules.h"
+#include "platform/kernel/process.h"
+#include "platform/kernel/profile.h"
+#include "platform/kernel/resource.h"
+#include "platform/kernel/semaphores.h"
+#include "platform/kernel/system_state.h"
+#include "platform/kernel/threads.h"
+#include "platform/kernel/types.h"
