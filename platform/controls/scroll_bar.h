@@ -13,15 +13,3 @@ inline constexpr ULONG SBM_SETPOS = 0x01A1;
 inline constexpr ULONG SBM_QUERYPOS = 0x01A2;
 inline constexpr ULONG SBM_QUERYRANGE = 0x01A3;   // gives MRFROM2SHORT(first, last)
 inline constexpr ULONG SBM_SETTHUMBSIZE = 0x01A6; // mp1: MPFROM2SHORT(visible, total)
-
-inline constexpr USHORT SB_LINEUP = 1;
-inline constexpr USHORT SB_LINEDOWN = 2;
-inline constexpr USHORT SB_LINELEFT = 1;
-inline constexpr USHORT SB_LINERIGHT = 2;
-inline constexpr USHORT SB_PAGEUP = 3;
-inline constexpr USHORT SB_PAGEDOWN = 4;
-inline constexpr USHORT SB_PAGELEFT = 3;
-inline constexpr USHORT SB_PAGERIGHT = 4;
-inline constexpr USHORT SB_SLIDERTRACK = 5;
-inline constexpr USHORT SB_SLIDERPOSITION = 6;
-inline constexpr USHORT SB_ENDSCROLL = 7;
