@@ -1,0 +1,73 @@
+// The profile store: binary values in an INI file, by application and key.
+#pragma once
+
+#include "base/containers/mem.h"
+#include "platform/kernel/dos.h"
+
+#include <memory>
+#include <vector>
+
+// Copying failed: the source could not be read or the target not written.
+inline constexpr APIRET kErrorProfileCopy = 5000;
+
+// In a query, a null key asks for the application's key names and a null application for the application names, each
+// name with its NUL and one more NUL at the end. In a write, a null key deletes the application and null data the key.
+class CRyPrf {
+public:
+    CRyPrf();
+    ~CRyPrf();
+    CRyPrf(const CRyPrf&) = delete;
+    CRyPrf& operator=(const CRyPrf&) = delete;
+
+    // With `usePmProfile` through the Prf calls (ERROR_OPEN_FAILED on failure), else through the library's own reader
+    // and writer, which throws a CString for a file that is no INI file and for a name or value that is too long.
+    APIRET Open(LHANDLE anchorBlock, const char* fileName, bool usePmProfile = true);
+    // Takes the handle over. The user and the system profile are never closed.
+    void Attach(HINI profile);
+    // False when changes could not be saved.
+    bool Close();
+    bool IsOpen() const;
+    HINI Handle() const { return m_profile; }
+
+    // The forms that return a size return 0 on failure.
+    bool QueryProfileSize(const char* application, const char* key, ULONG* size);
+    ULONG QueryProfileSize(const char* application, const char* key);
+    bool QueryProfileData(const char* application, const char* key, void* buffer, ULONG* size);
+    ULONG QueryProfileData(const char* application, const char* key, void* buffer, ULONG size);
+    // These add a NUL, which is not counted, and leave an empty text on failure. A size below 2 fails at once.
+    bool QueryProfileText(const char* application, const char* key, char* buffer, ULONG* size);
+    ULONG QueryProfileText(const char* application, const char* key, char* buffer, ULONG size);
+
+    bool WriteProfileData(const char* application, const char* key, const void* data, ULONG length);
+
+    // Copies one key, one application (no keys given) or everything (no names given) into this profile. A target name
+    // defaults to the source's; one without a source name is ERROR_INVALID_PARAMETER.
+    APIRET Copy0(CRyPrf& source, const char* targetApplication, const char* sourceApplication, const char* targetKey,
+        const char* sourceKey, bool deleteSource);
+    // Closes the source handle afterwards, as Attach would.
+    APIRET Copy0(HINI source, const char* targetApplication, const char* sourceApplication, const char* targetKey,
+        const char* sourceKey, bool deleteSource);
+
+private:
+    HINI m_profile = NULLHANDLE;
+};
+
+// The bytes of one value, or a list of names.
+class CRyPrfData : public CMem {
+public:
+    // Reads the value unless the profile is null.
+    explicit CRyPrfData(CRyPrf* profile = nullptr, const char* application = nullptr, const char* key = nullptr);
+
+    // Appends the value; false when it is empty. Throws a CString when it is missing or cannot be read.
+    bool Read(CRyPrf* profile, const char* application, const char* key);
+
+    // The names of a list that was read with a null key or application. They point into the buffer.
+    std::vector<const char*> Names() const;
+};
+
+// The same queries and copying on plain profile handles, which stay open.
+ULONG RyQueryProfileSize(HINI profile, const char* application, const char* key);
+ULONG RyQueryProfile(HINI profile, const char* application, const char* key, void* buffer, ULONG size);
+ULONG RyQueryProfileText(HINI profile, const char* application, const char* key, char* buffer, ULONG size);
+APIRET RyCopyProfile(HINI target, HINI source, const char* targetApplication, const char* sourceApplication,
+    const char* targetKey, const char* sourceKey, bool deleteSource);
