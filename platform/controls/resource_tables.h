@@ -110,12 +110,8 @@ void AddAccelerators(USHORT id, const std::vector<ACCEL>& accelerators);
 
 void AddString(USHORT id, std::string_view text);
 
-// For WinLoadPointer. Rows run from the top, a character to a pixel; one that is not in the palette is transparent.
-struct IconColor {
-    char key = 0;
-    ULONG rgb = 0;
-};
-void AddIcon(USHORT id, const std::vector<IconColor>& palette, const std::vector<std::string_view>& rows);
+// For WinLoadPointer: a picture in the text form that ParsePicture reads.
+void AddIcon(USHORT id, std::string_view picture);
 
 // Help for one window: its general panel and the panels of its controls and menu items.
 struct HelpItem {

@@ -6,5 +6,3 @@
 // Gives the length; a text too long is cut, and a missing one gives 0 and an empty buffer.
 LONG WinLoadString(HAB hab, HMODULE module, ULONG id, LONG size, char* buffer);
 HACCEL WinLoadAccelTable(HAB hab, HMODULE module, ULONG id);
-// The caller gives it back with WinDestroyPointer.
-HPOINTER WinLoadPointer(HWND desktop, HMODULE module, ULONG id);
