@@ -52,4 +52,3 @@ inline constexpr APIRET ERROR_MR_MID_NOT_FOUND = 317;
 inline constexpr APIRET ERROR_MR_UN_ACC_MSGF = 318;
 inline constexpr APIRET ERROR_INVALID_ADDRESS = 487;
 inline constexpr APIRET ERROR_TIMEOUT = 640;
-inline constexpr APIRET ERROR_NESTING_TOO_DEEP = 650;

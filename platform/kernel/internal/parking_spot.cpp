@@ -1,0 +1,65 @@
+#include "platform/kernel/internal/parking_spot.h"
+
+#include "platform/kernel/internal/host_time.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+
+namespace platform {
+
+void ParkingSpot::Wake()
+{
+    std::lock_guard lock(m_mutex);
+    if (std::exchange(m_isWoken, true))
+        return;
+    if (m_state == State::Parked)
+        m_wakeUp.notify_one();
+    else if (m_state == State::Polling)
+        eventfd_write(m_pollWakeUp.Get(), 1);
+}
+
+bool ParkingSpot::Park(Deadline deadline)
+{
+    std::unique_lock lock(m_mutex);
+    std::optional<Clock::duration> limit = HostTimeUntil(deadline);
+    if (limit == Clock::duration::zero())
+        return false;
+
+    auto isWoken = [this] { return m_isWoken; };
+    m_state = State::Parked;
+    if (limit)
+        m_wakeUp.wait_for(lock, *limit, isWoken);
+    else
+        m_wakeUp.wait(lock, isWoken);
+    m_state = State::Away;
+    m_isWoken = false;
+    return true;
+}
+
+bool ParkingSpot::ParkOn(int descriptor, short events)
+{
+    std::unique_lock lock(m_mutex);
+    if (std::exchange(m_isWoken, false))
+        return false;
+    if (!m_pollWakeUp.IsOpen())
+        m_pollWakeUp = Descriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    pollfd watched[] = {{descriptor, events}, {m_pollWakeUp.Get(), POLLIN}};
+
+    m_state = State::Polling;
+    lock.unlock();
+    poll(watched, std::size(watched), -1);
+    lock.lock();
+    m_state = State::Away;
+
+    if (eventfd_t count = 0; std::exchange(m_isWoken, false))
+        eventfd_read(m_pollWakeUp.Get(), &count);
+    return watched[0].revents != 0;
+}
+
+bool ParkingSpot::IsOccupied() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state != State::Away && !m_isWoken;
+}
+
+} // namespace platform
