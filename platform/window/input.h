@@ -64,7 +64,7 @@ HWND WinQueryFocus(HWND desktop);
 bool WinSetActiveWindow(HWND desktop, HWND window);
 HWND WinQueryActiveWindow(HWND desktop);
 
-// All mouse messages go to the window until the capture is set to NULHPOINTER.
+// All mouse messages go to the window until the capture is set to NULLHANDLE.
 bool WinSetCapture(HWND desktop, HWND window);
 HWND WinQueryCapture(HWND desktop);
 

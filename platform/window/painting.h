@@ -37,7 +37,7 @@ inline constexpr ULONG CURSOR_FRAME = 0x0002;
 inline constexpr ULONG CURSOR_SETPOS = 0x8000; // only moves the cursor that the window has
 
 struct CURSORINFO {
-    HWND hwnd = NULHPS;
+    HWND hwnd = NULLHANDLE;
     LONG x = 0;
     LONG y = 0;
     LONG cx = 0;
