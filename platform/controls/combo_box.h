@@ -1,7 +1,7 @@
 // An entry field with a list that drops down (WC_COMBOBOX). It also answers the EM_ and LM_ messages of its parts.
 //
-// The field lies along the top of the window and the rest is neither drawn nor hit, so the window may be as high as
-// the field plus 5 pixels, or higher. The list is a pop-up that sizes itself to its items.
+// A new box keeps its top and shrinks to the height of its field plus 5 pixels. Made higher later, it neither draws
+// in the rest nor takes the mouse there. The list is a pop-up that sizes itself to its items.
 #pragma once
 
 #include "platform/kernel/types.h"

@@ -10,6 +10,7 @@
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/notebook.h"
+#include "platform/controls/registration.h"
 #include "platform/controls/resources.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/spin_button.h"

@@ -38,6 +38,9 @@ RECTL DrawBevel(HPS hps, const RECTL& rect, Bevel bevel);
 RECTL ButtonFace(HPS hps, const RECTL& rect, State state, Rgb face = kFace);
 void FocusOutline(HPS hps, const RECTL& rect, Rgb color = kDark);
 
+// A tab that points the given way, open on the opposite side, with its two outer corners cut off by `cut` pixels.
+void Tab(HPS hps, const RECTL& rect, Direction direction, LONG cut, Rgb face);
+
 // These are centred in the rectangle.
 void Arrow(HPS hps, const RECTL& rect, Direction direction, Rgb color);
 void ArrowButton(HPS hps, const RECTL& rect, Direction direction, State state);
@@ -51,5 +54,16 @@ void Text(HPS hps, const RECTL& rect, std::string_view text, ULONG flags, Rgb co
 // The room that Text needs. The width only matters with DT_WORDBREAK.
 SIZEL TextSize(HPS hps, std::string_view text, ULONG flags = 0, LONG width = 0);
 LONG LineHeight(HPS hps);
+
+// The part of a rectangle that lies along one side.
+RECTL Strip(const RECTL& rect, Direction side, LONG depth);
+// The rest of it.
+RECTL WithoutStrip(const RECTL& rect, Direction side, LONG depth);
+RECTL Centered(const RECTL& rect, SIZEL size);
+Direction Opposite(Direction direction);
+constexpr bool IsVertical(Direction direction)
+{
+    return direction == Direction::Up || direction == Direction::Down;
+}
 
 } // namespace platform::painter

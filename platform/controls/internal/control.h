@@ -53,7 +53,7 @@ public:
     virtual ~Control() = default;
 
     HWND Window() const { return m_window; }
-    bool IsAlive() const { return m_alive; }
+    bool IsAlive() const;
 
 protected:
     // An override routes its own messages and leaves the rest to this one, which calls the operations below, repaints
@@ -96,6 +96,7 @@ protected:
     bool Notify(USHORT code) { return Notify(code, m_window); }
     bool Notify(USHORT code, MPARAM mp2);
 
+    static void Place(HWND window, const RECTL& rect);
     static std::string TextOf(HWND hwnd);
     // The position in mp1 of a mouse message.
     static POINTL MousePoint(MPARAM mp1);
@@ -104,9 +105,10 @@ private:
     static void Bind(std::shared_ptr<Control> control);
     static std::shared_ptr<Control> Find(HWND hwnd);
     static MRESULT Dispatch(HWND hwnd, ULONG message, MPARAM mp1, MPARAM mp2);
+    void PaintWindow();
 
     HWND m_window;
-    bool m_alive = true;
+    bool m_destroyed = false;
 };
 
 } // namespace platform

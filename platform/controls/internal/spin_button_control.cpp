@@ -1,0 +1,229 @@
+#include "platform/controls/internal/spin_button_control.h"
+
+#include "platform/controls/entry_field.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace platform {
+
+using painter::Direction;
+
+namespace {
+
+constexpr std::string_view kNumericCharacters = "0123456789-,.";
+constexpr LONG kArrowWidth = 15;
+
+} // namespace
+
+MRESULT SpinButtonControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
+{
+    switch (message) {
+    case WM_BUTTON1DOWN:
+    case WM_BUTTON1DBLCLK: Press(MousePoint(mp1)); return true;
+    case WM_MOUSEMOVE: Follow(MousePoint(mp1)); break;
+    case WM_TIMER: Repeat(); return 0;
+    case WM_BUTTON1UP: Release(); return true;
+    case SPBM_OVERRIDESETLIMITS: return SetLimits(LONGFROMMP(mp1), LONGFROMMP(mp2));
+    case SPBM_SETLIMITS:
+        if (!SetLimits(LONGFROMMP(mp1), LONGFROMMP(mp2)))
+            return false;
+        ShowValue(std::clamp(TypedValue().value_or(m_value), m_lower, m_upper));
+        return true;
+    case SPBM_QUERYLIMITS: return QueryLimits(PointerFromMp<LONG>(mp1), PointerFromMp<LONG>(mp2));
+    case SPBM_SETTEXTLIMIT: return WinSendMsg(Field(), EM_SETTEXTLIMIT, mp1, 0);
+    case SPBM_SPINUP: Spin(kUp, static_cast<ULONG>(mp1)); return true;
+    case SPBM_SPINDOWN: Spin(kDown, static_cast<ULONG>(mp1)); return true;
+    case SPBM_QUERYVALUE: return QueryValue(PointerFromMp<void>(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+    case SPBM_SETCURRENTVALUE: ShowValue(LONGFROMMP(mp1)); return IsInRange(LONGFROMMP(mp1));
+    case SPBM_SETMASTER: m_master = HWNDFROMMP(mp1); return true;
+    }
+    return FieldHost::Handle(message, mp1, mp2);
+}
+
+bool SpinButtonControl::Create(const void* controlData, const CREATESTRUCT&)
+{
+    const auto data = controlData ? *static_cast<const SPBCDATA*>(controlData) : SPBCDATA{};
+    SetLimits(data.lUpperLimit, data.lLowerLimit);
+    m_value = m_lower;
+    m_masterId = data.idMasterSpb;
+    if (!CreateField(Id(), HasLimits() ? std::to_string(m_value).c_str() : ""))
+        return false;
+    if (data.ulTextLimit)
+        WinSendMsg(Field(), EM_SETTEXTLIMIT, data.ulTextLimit, 0);
+    return true;
+}
+
+void SpinButtonControl::Paint(HPS hps)
+{
+    PaintWell(hps, Bounds());
+    if (!HasStyle(SPBS_MASTER))
+        return;
+    for (Step step : {kUp, kDown}) {
+        painter::ArrowButton(hps, ArrowRect(step), step == kUp ? Direction::Up : Direction::Down,
+            {.disabled = !IsEnabled(), .pressed = m_heldArrow == step && m_onHeldArrow});
+    }
+}
+
+void SpinButtonControl::Resized()
+{
+    const RECTL inside = Bounds().Inflated(-painter::kBevelWidth, -painter::kBevelWidth);
+    Place(Field(), painter::WithoutStrip(inside, Direction::Right, HasStyle(SPBS_MASTER) ? kArrowWidth : 0));
+}
+
+void SpinButtonControl::FocusChanged(bool gained)
+{
+    FieldHost::FocusChanged(gained);
+    Notify(gained ? SPBN_SETFOCUS : SPBN_KILLFOCUS);
+}
+
+bool SpinButtonControl::Key(const KeyEvent& key)
+{
+    if ((key.virtualKey != VK_UP && key.virtualKey != VK_DOWN) || key.Alt() || !IsEnabled())
+        return FieldHost::Key(key);
+    if (key.IsDown())
+        Spin(key.virtualKey == VK_UP ? kUp : kDown);
+    else
+        Notify(SPBN_ENDSPIN);
+    return true;
+}
+
+ULONG SpinButtonControl::FieldStyle() const
+{
+    const ULONG justification = Style() & SPBS_JUSTCENTER;
+    const ULONG alignment = justification == SPBS_JUSTCENTER ? ES_CENTER
+        : justification == SPBS_JUSTRIGHT                    ? ES_RIGHT
+                                                             : ES_LEFT;
+    return alignment | (HasStyle(SPBS_READONLY) ? ES_READONLY : 0);
+}
+
+bool SpinButtonControl::Accepts(char character) const
+{
+    return !HasStyle(SPBS_NUMERICONLY) || kNumericCharacters.find(character) != kNumericCharacters.npos;
+}
+
+std::optional<LONG> SpinButtonControl::TypedValue() const
+{
+    const std::string& text = FieldText();
+    LONG value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool SpinButtonControl::SetLimits(LONG upper, LONG lower)
+{
+    if (upper < lower)
+        return false;
+    m_upper = upper;
+    m_lower = lower;
+    return true;
+}
+
+bool SpinButtonControl::QueryLimits(LONG* upper, LONG* lower) const
+{
+    if (!upper || !lower)
+        return false;
+    *upper = m_upper;
+    *lower = m_lower;
+    return true;
+}
+
+// The text is selected, so that typing replaces it.
+void SpinButtonControl::ShowValue(LONG value)
+{
+    m_value = value;
+    const std::string text = std::to_string(value);
+    WinSetWindowText(Field(), text.c_str());
+    WinSendMsg(Field(), EM_SETSEL, MPFROM2SHORT(0, static_cast<LONG>(text.size())), 0);
+}
+
+bool SpinButtonControl::QueryValue(void* result, USHORT size, USHORT update)
+{
+    const std::optional<LONG> typed = TypedValue();
+    const bool valid = typed && IsInRange(*typed);
+    if (valid && update != SPBQ_DONOTUPDATE)
+        m_value = *typed;
+    else if (!valid && update == SPBQ_ALWAYSUPDATE)
+        ShowValue(m_value);
+
+    if (result && size > 0)
+        WinQueryWindowText(Field(), size, static_cast<char*>(result));
+    else if (result)
+        *static_cast<LONG*>(result) = TypedValue().value_or(m_value);
+    return valid;
+}
+
+// The value wraps round at the limits. From outside the range, the first step leads to the limit it enters by.
+void SpinButtonControl::Spin(Step step, ULONG count)
+{
+    if (!Notify(step == kUp ? SPBN_UPARROW : SPBN_DOWNARROW) || !HasLimits())
+        return;
+    std::int64_t value = TypedValue().value_or(m_value);
+    if (!IsInRange(static_cast<LONG>(value)))
+        value = step == kUp ? m_upper : m_lower;
+    const std::int64_t span = std::int64_t{m_upper} - m_lower + 1;
+    const std::int64_t offset = (value - m_lower + step * std::int64_t{count}) % span;
+    ShowValue(static_cast<LONG>(m_lower + (offset + span) % span));
+}
+
+std::shared_ptr<SpinButtonControl> SpinButtonControl::Target() const
+{
+    auto focused = From<SpinButtonControl>(WinQueryFocus(HWND_DESKTOP));
+    if (!focused)
+        return From<SpinButtonControl>(Window());
+    const bool servesById = focused->m_masterId && focused->m_masterId == Id() && focused->Parent() == Parent();
+    return focused->m_master == Window() || servesById ? focused : From<SpinButtonControl>(Window());
+}
+
+RECTL SpinButtonControl::ArrowRect(Step step) const
+{
+    const RECTL inside = Bounds().Inflated(-painter::kBevelWidth, -painter::kBevelWidth);
+    const RECTL arrows = painter::Strip(inside, Direction::Right, HasStyle(SPBS_MASTER) ? kArrowWidth : 0);
+    return (step == kUp ? painter::Strip : painter::WithoutStrip)(arrows, Direction::Up, arrows.Height() / 2);
+}
+
+SpinButtonControl::Step SpinButtonControl::ArrowAt(POINTL point) const
+{
+    return ArrowRect(kUp).Contains(point) ? kUp : ArrowRect(kDown).Contains(point) ? kDown : kNone;
+}
+
+void SpinButtonControl::Press(POINTL point)
+{
+    const auto target = Target();
+    target->TakeFocus();
+    m_heldArrow = ArrowAt(point);
+    if (m_heldArrow == kNone || !IsAlive())
+        return;
+    m_onHeldArrow = true;
+    m_hold.BeginRepeating();
+    Invalidate();
+    target->Spin(m_heldArrow);
+}
+
+void SpinButtonControl::Follow(POINTL point)
+{
+    const bool onArrow = m_heldArrow != kNone && ArrowAt(point) == m_heldArrow;
+    if (std::exchange(m_onHeldArrow, onArrow) != onArrow)
+        Invalidate();
+}
+
+void SpinButtonControl::Repeat()
+{
+    m_hold.Repeat();
+    if (m_heldArrow != kNone && m_onHeldArrow && IsEnabled())
+        Target()->Spin(m_heldArrow);
+}
+
+void SpinButtonControl::Release()
+{
+    m_hold.End();
+    if (std::exchange(m_heldArrow, kNone) == kNone)
+        return;
+    Invalidate();
+    Target()->Notify(SPBN_ENDSPIN);
+}
+
+} // namespace platform
