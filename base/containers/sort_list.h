@@ -38,6 +38,7 @@ public:
         void SetSize(ULONG size);
         void Insert(ULONG offset, const void* source, ULONG size);
         void Remove(ULONG offset, ULONG size);
+        void Free();
 
     private:
         ULONG m_used = 0;
@@ -121,10 +122,12 @@ private:
     CBlock& Block(ULONG number) const { return *reinterpret_cast<CBlock**>(m_index.Data())[number]; }
     ULONG CountIn(ULONG block) const { return Block(block).Used() / m_elementSize; }
     BYTE* Element(ULONG block, ULONG position) const { return Block(block).Data() + position * m_elementSize; }
+    BYTE* LastElement(ULONG block) const { return Block(block).Data() + Block(block).Used() - m_elementSize; }
     Cursor Search(const void* key, UWORD argument, Bound bound) const;
     Cursor CursorOf(ULONG index) const;
     void InsertBlock(ULONG number, const void* elements, ULONG size);
     void RemoveBlock(ULONG number);
+    void DeleteBlock(CBlock* block);
     Cursor Split(Cursor cursor);
     void MarkStaleAfter(ULONG block);
 
@@ -134,6 +137,6 @@ private:
     ULONG m_count = 0;
     ULONG m_elementSize;
     Duplicates m_duplicates;
-    // The start indices from this block on are out of date. Block 0 always starts at 0.
-    mutable ULONG m_firstStaleBlock = 1;
+    // The start indices from this block on are out of date.
+    mutable ULONG m_firstStaleBlock = 0;
 };

@@ -44,6 +44,9 @@ public:
     ULONG Add(const void* source, std::size_t count);
     // The text in front of its first character from the set. Appends nothing and returns 0 when there is none.
     ULONG AddUntil(const char* text, const char* set);
+
+private:
+    ULONG Append(std::string_view text);
 };
 
 // The bytes that the formatted text needs, its NUL included. Leaves `arguments` usable.
@@ -51,3 +54,8 @@ public:
 
 [[gnu::format(printf, 1, 2)]] std::string RyFormat(const char* format, ...);
 [[gnu::format(printf, 1, 0)]] std::string RyVFormat(const char* format, std::va_list arguments);
+
+// Decimal, with the separator (unless 0) between groups of three digits.
+std::string RyGroupDigits(std::uint64_t value, char separator);
+// Puts blanks in front of a text that is shorter than the width.
+std::string RyRightJustify(std::string text, std::size_t width);

@@ -47,6 +47,8 @@ TID RyCreateThread(RyThreadId* idVariable, Function function, ULONG stackSize, A
 // With an anchor block the caller's messages are dispatched meanwhile.
 APIRET RyKillThread(LHANDLE anchorBlock, TID thread, LONG timeout);
 APIRET RyKillThreadNoMsg(TID thread, LONG timeout);
+// The same with something else to do between short waits.
+APIRET RyKillAndWait(TID thread, LONG timeout, const std::function<void()>& meanwhile);
 
 // Waits for the end of a thread without killing it, calling `meanwhile` (if any) between short waits.
 APIRET RyWaitThread(TID thread, LONG timeout, const std::function<void()>& meanwhile = {});

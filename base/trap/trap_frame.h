@@ -59,6 +59,8 @@ public:
         if (!m_unset)
             DosUnsetExceptionHandler(this);
         m_unset = true;
+        if (m_inCallback) [[unlikely]]
+            LeaveCallback();
     }
 
     // All exception numbers without a mask bit of their own share one. Returns the new setting.
@@ -84,14 +86,22 @@ private:
     void Register(std::string_view name)
     {
         m_name[name.copy(m_name, kMaxNameLength)] = '\0';
-        prev_structure = nullptr;
         ExceptionHandler = RyTrapHandler;
         DosSetExceptionHandler(this);
     }
+
+    ULONG CallCallback(const EXCEPTIONREPORTRECORD* report);
+    void LeaveCallback();
 
     char m_name[kMaxNameLength + 1];
     Words m_words{};
     Callback m_callback = nullptr;
     std::uint64_t m_mask = kDefaultMask;
     bool m_unset = false;
+    // Still set after a callback has jumped out, which leaves the trap mutex for the frame to release.
+    bool m_inCallback = false;
 };
+
+// Create and close the trap mutex; they run by themselves before and after main.
+void RyTrapInit();
+void RyTrapTerm();
