@@ -33,5 +33,5 @@ private:
     class Session;
 
     LHANDLE m_anchorBlock;
-    std::unique_ptr<Session> m_session;
+    std::shared_ptr<Session> m_session;
 };

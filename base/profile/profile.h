@@ -5,10 +5,13 @@
 #include "platform/kernel/dos.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // Copying failed: the source could not be read or the target not written.
 inline constexpr APIRET kErrorProfileCopy = 5000;
+
+class CRyIniFile;
 
 // In a query, a null key asks for the application's key names and a null application for the application names, each
 // name with its NUL and one more NUL at the end. In a write, a null key deletes the application and null data the key.
@@ -21,13 +24,17 @@ public:
 
     // With `usePmProfile` through the Prf calls (ERROR_OPEN_FAILED on failure), else through the library's own reader
     // and writer, which throws a CString for a file that is no INI file and for a name or value that is too long.
-    APIRET Open(LHANDLE anchorBlock, const char* fileName, bool usePmProfile = true);
+    APIRET Open(HAB anchorBlock, const char* fileName, bool usePmProfile = true);
     // Takes the handle over. The user and the system profile are never closed.
     void Attach(HINI profile);
+    // Forgets the handle without closing it.
+    void Detach() { m_profile = NULLHANDLE; }
     // False when changes could not be saved.
     bool Close();
-    bool IsOpen() const;
+    bool IsOpen() const { return m_profile != NULLHANDLE || m_ownFile; }
     HINI Handle() const { return m_profile; }
+    // Writes the changes to the file now, or with `delay` after 15 seconds.
+    bool SaveThread(bool delay);
 
     // The forms that return a size return 0 on failure.
     bool QueryProfileSize(const char* application, const char* key, ULONG* size);
@@ -49,7 +56,11 @@ public:
         const char* sourceKey, bool deleteSource);
 
 private:
+    // At most one of these two is set.
     HINI m_profile = NULLHANDLE;
+    std::unique_ptr<CRyIniFile> m_ownFile;
+    // For an Open without a name.
+    std::string m_ownFileName;
 };
 
 // The bytes of one value, or a list of names.

@@ -8,7 +8,7 @@ public:
     static constexpr LONG kNoLimit = -1;
     static constexpr LONG kSlice = 5000;
 
-    // Waits in whole slices, timeout / kSlice + 1 of them. Throws the APIRET when the mutex cannot be had.
+    // The timeout is raised to the next whole slice above it. Throws the APIRET when the mutex cannot be had.
     explicit CSem(const HMTX* mutex, LONG timeout = kNoLimit);
     ~CSem();
 

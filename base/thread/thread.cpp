@@ -56,7 +56,6 @@ public:
     {
         DosUnsetExceptionHandler(this);
         platform::MustComplete section;
-        m_start.function = nullptr;
         RyEnterThreadCleanup();
         if (!RyCallGuarded([this] { RyFreeThreadRecord(); }))
             DosBeep(5000, 50);

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <functional>
 
-// Holds a thread's id from before its function runs until the thread itself clears it, as its last act.
+// Holds a thread's id from before its function runs until the thread clears it, once its stack has unwound.
 using RyThreadId = std::atomic<TID>;
 
 inline constexpr std::size_t kMaxThreadArguments = 7;
@@ -21,8 +21,7 @@ struct RyThreadStart {
     const char* frameName = "_RyThread";
     // Called on the creating thread before `function` runs.
     std::function<void(TID thread)> started = {};
-    // Called on the new thread however it ends, after its clean-up list, with the clean-up flag. A trap in it is
-    // ignored.
+    // Called on the new thread however it ends, after the variable is cleared. A trap in it is ignored.
     std::function<void(TID thread, ULONG flag)> ended = {};
 };
 
@@ -45,7 +44,7 @@ TID RyCreateThread(RyThreadId* idVariable, Function function, ULONG stackSize, A
 
 // Kills the thread and waits up to `timeout` ms for its end; ERROR_THREAD_NOT_TERMINATED when it is still there.
 // With an anchor block the caller's messages are dispatched meanwhile.
-APIRET RyKillThread(LHANDLE anchorBlock, TID thread, LONG timeout);
+APIRET RyKillThread(HAB anchorBlock, TID thread, LONG timeout);
 APIRET RyKillThreadNoMsg(TID thread, LONG timeout);
 // The same with something else to do between short waits.
 APIRET RyKillAndWait(TID thread, LONG timeout, const std::function<void()>& meanwhile);
