@@ -19,7 +19,6 @@ enum class GraphicsError : USHORT {
     InvalidPointer = 0x101B,
     ResourceNotFound = 0x100A,
     InvalidArgument = 0x1003,
-    BitmapInUse = 0x2008,
     InvalidColor = 0x205B,
     InvalidBitmap = 0x207B,
     InvalidDevice = 0x207C,

@@ -4,6 +4,7 @@
 #include "platform/graphics/geometry.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
 
     // Copies `area` of `source` to that area moved by `offset`, as far as both exist. `source` may be this image.
     void Copy(const Image& source, const RECTL& area, POINTL offset = {});
-    Image Cropped(const RECTL& area) const;
+    // Keeps a copy up to date: takes over the changed areas of `source`, or all of it when the sizes differ.
+    void Follow(const Image& source, std::span<const RECTL> changed);
+    Image Resized(SIZEL size, Pixel fill) const; // the lower left part stays
 
     bool operator==(const Image&) const = default;
 

@@ -4,6 +4,7 @@
 #include "platform/graphics/geometry.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,7 @@ class Region {
 public:
     Region() = default;
     Region(const RECTL& rectangle); // implicit: a rectangle serves wherever a region does
+    static Region Union(std::span<const RECTL> rectangles);
 
     bool IsEmpty() const { return m_bounds.IsEmpty(); }
     bool IsRectangle() const { return !m_shape; }
@@ -38,6 +40,7 @@ private:
 
     explicit Region(std::shared_ptr<const Shape> shape);
     std::shared_ptr<Shape> CopyShape() const;
+    bool PlainlyCovers(const Region& other) const;
 
     RECTL m_bounds;
     std::shared_ptr<const Shape> m_shape; // null for one rectangle, the common case, which so allocates nothing

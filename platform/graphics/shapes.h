@@ -17,7 +17,6 @@ inline constexpr LONG FM_OVERPAINT = 2;
 inline constexpr LONG FM_INVERT = 12;
 
 inline constexpr LONG LINETYPE_DEFAULT = 0;
-inline constexpr LONG LINETYPE_DOT = 1;
 inline constexpr LONG LINETYPE_SOLID = 7;
 inline constexpr LONG LINETYPE_ALTERNATE = 9;
 

@@ -19,6 +19,7 @@ public:
     // `onDamage` runs when drawing first touches a surface that had no damage: on the drawing thread and under the
     // drawing lock, so it may set a flag or wake a thread, but neither draws nor takes the window layer's lock.
     explicit Surface(SIZEL size, std::function<void()> onDamage = {});
+    explicit Surface(Image image);
 
     SIZEL Size() const;
     Pixel PixelAt(POINTL point) const;

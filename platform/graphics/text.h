@@ -25,7 +25,6 @@ inline constexpr ULONG DT_CENTER = 0x0100;
 inline constexpr ULONG DT_RIGHT = 0x0200;
 inline constexpr ULONG DT_VCENTER = 0x0400;
 inline constexpr ULONG DT_BOTTOM = 0x0800;
-inline constexpr ULONG DT_HALFTONE = 0x1000;
 inline constexpr ULONG DT_MNEMONIC = 0x2000;
 inline constexpr ULONG DT_WORDBREAK = 0x4000;
 inline constexpr ULONG DT_ERASERECT = 0x8000;

@@ -1,0 +1,52 @@
+// Reads SDL's events and tells the window layer what they mean. It lives on the display's thread.
+#pragma once
+
+#include "platform/display/internal/sdl_window.h"
+
+#include <map>
+#include <set>
+
+namespace platform {
+
+using SdlWindows = std::map<HostWindow, SdlWindow>;
+
+class SdlEvents {
+public:
+    // What the events have done to the windows, for the caller to follow up.
+    struct Aftermath {
+        std::set<HostWindow> exposed;
+        std::set<HostWindow> moved;
+    };
+
+    SdlEvents(SdlWindows& windows, ScreenFlip screen, Display::EventHandler report);
+
+    // Handles all that are waiting.
+    Aftermath Drain();
+
+    void NoteOwnMove() { m_movedWhilePressed = m_buttonsDown != 0; }
+
+private:
+    void Handle(const SDL_Event& event);
+    void OnWindow(const SDL_WindowEvent& event);
+    void OnMotion(const SDL_MouseMotionEvent& event);
+    void OnButton(const SDL_MouseButtonEvent& event);
+    void OnWheel(const SDL_MouseWheelEvent& event);
+    void OnKey(const SDL_KeyboardEvent& event);
+    void OnText(const SDL_TextInputEvent& event);
+    HostWindow Find(Uint32 sdlId) const;
+    HostWindow LocatePointer(Uint32 sdlId, SDL_Point inWindow);
+
+    SdlWindows& m_windows;
+    ScreenFlip m_screen;
+    Display::EventHandler m_report;
+
+    Aftermath m_aftermath;
+    HostWindow m_losingFocus = 0;
+    Modifiers m_modifiers;
+    POINTL m_pointer;
+    HostWindow m_pointerWindow = 0;
+    Uint32 m_buttonsDown = 0;
+    bool m_movedWhilePressed = false;
+};
+
+} // namespace platform

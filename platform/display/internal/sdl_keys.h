@@ -1,0 +1,18 @@
+// Turns SDL's keyboard events into the seam's.
+#pragma once
+
+#include "platform/display/host_event.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace platform {
+
+Modifiers ModifiersOf(Uint16 sdlModifiers);
+
+// SDL reports a key and the text that it types apart. This takes the text off SDL's queue if it comes next.
+// Nothing for a key that means nothing here.
+std::optional<KeyChanged> TranslateKey(HostWindow window, const SDL_KeyboardEvent& event);
+
+} // namespace platform
