@@ -65,6 +65,10 @@ bool WinDismissDlg(HWND dialog, ULONG result);
 MRESULT WinDefDlgProc(HWND dialog, ULONG message, MPARAM mp1, MPARAM mp2);
 
 // Controls by their id. Any window can stand for the dialog.
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG message, MPARAM mp1, MPARAM mp2);
+bool WinSetDlgItemText(HWND dialog, ULONG id, const char* text);
+ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG size, char* buffer);
+bool WinEnableControl(HWND dialog, ULONG id, bool enable);
 bool WinIsControlEnabled(HWND dialog, ULONG id);
 void WinCheckButton(HWND dialog, ULONG id, bool check);
 bool WinQueryButtonCheckstate(HWND dialog, ULONG id);

@@ -1,9 +1,14 @@
 // The frame of a top-level window or dialog (WC_FRAME) and its title bar (WC_TITLEBAR).
 //
-// A frame lays out whichever of its parts are its children at the time, and finds them by their ids. It hands
-// WM_COMMAND, WM_CONTROL, WM_CLOSE, the menu notifications and every message from WM_USER up to its client, and sends
-// it WM_SAVEAPPLICATION once before it goes. SC_CLOSE makes the frame send WM_CLOSE to its client, or to itself when it
-// has none.
+// A frame lays out whichever of its parts are its children at the time. Its client gets the frame's WM_COMMAND,
+// WM_CONTROL, WM_CLOSE and WM_SAVEAPPLICATION, the help manager's messages, and every message from WM_USER up. The
+// client is moved only when the room for it changes, so it may keep some of that room for scroll bars.
+//
+//   WM_UPDATEFRAME      lays the parts out, after one was added or taken away
+//   WM_QUERYBORDERSIZE  mp1: POINTL*
+//   WM_SETBORDERSIZE    mp1, mp2: width and height of a sizing border
+//   WM_SETICON          mp1: an HPOINTER, which stays the caller's
+//   WM_SYSCOMMAND       ignored unless the system menu has the command enabled; SC_CLOSE sends WM_CLOSE
 #pragma once
 
 #include "platform/window/win.h"

@@ -6,8 +6,8 @@
 //   WM_MENUSELECT             mp1: MPFROM2SHORT(item id, whether it was chosen); mp2: the menu window
 //   WM_COMMAND                posted for a chosen item; mp2: MPFROM2SHORT(CMDSRC_MENU, whether by the mouse)
 //   WM_MEASUREITEM, WM_DRAWITEM   mp1: the menu's id; mp2: OWNERITEM*
-// A menu passes these on to its own owner, so any menu can own a pop-up menu. An open menu leaves the focus where it
-// is and takes the keys before the focus window sees them.
+// An owner that is a menu stands for its own owner. An open menu runs no message loop and leaves the focus where it
+// is, but takes the mouse and the keys.
 #pragma once
 
 #include "platform/window/win.h"

@@ -113,19 +113,6 @@ void AddString(USHORT id, std::string_view text);
 // For WinLoadPointer: a picture in the text form that ParsePicture reads.
 void AddIcon(USHORT id, std::string_view picture);
 
-// Help for one window: its general panel and the panels of its controls and menu items.
-struct HelpItem {
-    USHORT id = 0;
-    USHORT panel = 0;
-};
-struct WindowHelp {
-    USHORT windowId = 0;
-    USHORT generalPanel = 0;
-    std::vector<HelpItem> items;
-};
-// Each window's items become the subtable whose resource id is the window's id.
-void AddHelpTable(USHORT id, const std::vector<WindowHelp>& windows);
-
 // RT_RCDATA.
 void AddData(USHORT id, Bytes bytes);
 
