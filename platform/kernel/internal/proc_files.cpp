@@ -1,10 +1,11 @@
 #include "platform/kernel/internal/proc_files.h"
 
+#include "platform/kernel/internal/results.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 
 namespace platform {
 
@@ -62,7 +63,7 @@ ULONG QueryHostMemory(std::string_view name)
     LineReader lines("/proc/meminfo");
     while (auto line = lines.Next()) {
         if (line->starts_with(name))
-            return std::min<std::uint64_t>(TakeNumber(*line, 10) * 1024, std::numeric_limits<ULONG>::max());
+            return Saturated(TakeNumber(*line, 10) * 1024);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/kernel/errors.h"
 
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,22 @@ void StoreIfWanted(T* result, std::type_identity_t<T> value)
 {
     if (result)
         *result = value;
+}
+
+template <typename Record>
+APIRET StoreRecord(const Record& record, void* buffer, ULONG size, ULONG* length = nullptr)
+{
+    if (size < sizeof record)
+        return ERROR_BUFFER_OVERFLOW;
+    std::memcpy(buffer, &record, sizeof record);
+    StoreIfWanted(length, sizeof record);
+    return NO_ERROR;
+}
+
+// For sizes that the host counts in 64 bits.
+constexpr ULONG Saturated(std::uint64_t value)
+{
+    return value > UINT32_MAX ? UINT32_MAX : static_cast<ULONG>(value);
 }
 
 // Copies what fits and terminates it. False when the text was cut.

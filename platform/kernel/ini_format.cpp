@@ -1,0 +1,197 @@
+#include "platform/kernel/ini_format.h"
+
+namespace platform::ini {
+namespace {
+
+// The length is stored twice.
+Extent ReadExtent(ByteReader& reader)
+{
+    auto length = reader.Read<USHORT>();
+    reader.Read<USHORT>();
+    return {length, reader.Read<ULONG>()};
+}
+
+void WriteExtent(ByteWriter& writer, Extent extent)
+{
+    writer.Write(extent.length);
+    writer.Write(extent.length);
+    writer.Write(extent.offset);
+}
+
+// In a sound file no byte serves twice, so having read more than the file holds means a cycle or overlapping records.
+class Parser {
+public:
+    explicit Parser(ByteView file)
+        : m_reader(file)
+        , m_size(file.size())
+    {
+    }
+
+    std::optional<Contents> Parse()
+    {
+        auto head = ReadRecord<Head>(0);
+        if (head.signature != kSignature || head.fileLength != m_size)
+            return std::nullopt;
+        Contents contents;
+        for (ULONG offset = head.firstApplication == m_size ? 0 : head.firstApplication; offset && IsSound();) {
+            auto application = ReadRecord<ApplicationRecord>(offset);
+            std::string name = ReadName(application.name);
+            if (Keys keys = ReadKeys(application.firstKey); !keys.empty())
+                contents[name].merge(keys);
+            offset = application.next;
+        }
+        return IsSound() ? std::optional(std::move(contents)) : std::nullopt;
+    }
+
+private:
+    bool IsSound() const { return !m_reader.Failed() && !m_hasBadName && m_bytesRead <= m_size; }
+
+    Keys ReadKeys(ULONG offset)
+    {
+        Keys keys;
+        while (offset && IsSound()) {
+            auto key = ReadRecord<KeyRecord>(offset);
+            ByteView value = ReadBytes(key.value);
+            keys.try_emplace(ReadName(key.name), value.begin(), value.end());
+            offset = key.next;
+        }
+        return keys;
+    }
+
+    template <typename Record>
+    Record ReadRecord(ULONG offset)
+    {
+        m_bytesRead += Record::kSize;
+        m_reader.Seek(offset);
+        return Record::Read(m_reader);
+    }
+
+    ByteView ReadBytes(Extent extent)
+    {
+        m_bytesRead += extent.length;
+        m_reader.Seek(extent.offset);
+        return m_reader.ReadBytes(extent.length);
+    }
+
+    std::string ReadName(Extent extent)
+    {
+        std::string_view field = AsText(ReadBytes(extent));
+        std::size_t end = field.find('\0');
+        m_hasBadName |= end == field.npos || end != field.size() - 1;
+        return std::string(field.substr(0, end));
+    }
+
+    ByteReader m_reader;
+    std::size_t m_size;
+    std::size_t m_bytesRead = 0;
+    bool m_hasBadName = false;
+};
+
+Extent MakeExtent(std::size_t offset, std::size_t length)
+{
+    return {static_cast<USHORT>(length), static_cast<ULONG>(offset)};
+}
+
+ULONG EndOf(Extent extent)
+{
+    return extent.offset + extent.length;
+}
+
+// Every record starts with its link, which is filled in once its successor's place is known.
+class Chain {
+public:
+    void LinkToEnd(ByteWriter& writer)
+    {
+        if (m_previous)
+            writer.Patch<ULONG>(m_previous, writer.Size());
+        m_previous = writer.Size();
+    }
+
+private:
+    std::size_t m_previous = 0;
+};
+
+void WriteKeys(ByteWriter& writer, const Keys& keys)
+{
+    Chain chain;
+    for (const auto& [name, value] : keys) {
+        chain.LinkToEnd(writer);
+        Extent nameExtent = MakeExtent(writer.Size() + KeyRecord::kSize, name.size() + 1);
+        KeyRecord{0, nameExtent, MakeExtent(EndOf(nameExtent), value.size())}.Write(writer);
+        writer.WriteText(name);
+        writer.WriteBytes(value);
+    }
+}
+
+} // namespace
+
+Head Head::Read(ByteReader& reader)
+{
+    Head head{reader.Read<ULONG>(), reader.Read<ULONG>(), reader.Read<ULONG>()};
+    reader.ReadBytes(2 * sizeof(ULONG));
+    return head;
+}
+
+void Head::Write(ByteWriter& writer) const
+{
+    writer.Write(signature);
+    writer.Write(firstApplication);
+    writer.Write(fileLength);
+    writer.WriteZeros(2 * sizeof(ULONG));
+}
+
+ApplicationRecord ApplicationRecord::Read(ByteReader& reader)
+{
+    ApplicationRecord record{reader.Read<ULONG>(), reader.Read<ULONG>()};
+    reader.ReadBytes(sizeof(ULONG));
+    record.name = ReadExtent(reader);
+    return record;
+}
+
+void ApplicationRecord::Write(ByteWriter& writer) const
+{
+    writer.Write(next);
+    writer.Write(firstKey);
+    writer.WriteZeros(sizeof(ULONG));
+    WriteExtent(writer, name);
+}
+
+KeyRecord KeyRecord::Read(ByteReader& reader)
+{
+    auto next = reader.Read<ULONG>();
+    reader.ReadBytes(sizeof(ULONG));
+    return {next, ReadExtent(reader), ReadExtent(reader)};
+}
+
+void KeyRecord::Write(ByteWriter& writer) const
+{
+    writer.Write(next);
+    writer.WriteZeros(sizeof(ULONG));
+    WriteExtent(writer, name);
+    WriteExtent(writer, value);
+}
+
+std::optional<Contents> Parse(ByteView file)
+{
+    return file.empty() ? Contents() : Parser(file).Parse();
+}
+
+Bytes Serialize(const Contents& contents)
+{
+    ByteWriter writer;
+    Head{.firstApplication = Head::kSize}.Write(writer);
+    Chain chain;
+    for (const auto& [name, keys] : contents) {
+        if (keys.empty())
+            continue;
+        chain.LinkToEnd(writer);
+        Extent nameExtent = MakeExtent(writer.Size() + ApplicationRecord::kSize, name.size() + 1);
+        ApplicationRecord{0, EndOf(nameExtent), nameExtent}.Write(writer);
+        writer.WriteText(name);
+        WriteKeys(writer, keys);
+    }
+    writer.Patch<ULONG>(offsetof(Head, fileLength), writer.Size());
+    return writer.Take();
+}
+
+} // namespace platform::ini
