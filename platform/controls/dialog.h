@@ -1,7 +1,8 @@
 // Dialogs: frames that are built from a template and move the focus among their controls.
 //
 // WM_INITDLG (mp1: the control that is to get the focus; mp2: the creation parameters) is the first message that a
-// dialog procedure sees, and comes when all controls exist. An answer of 0 lets that control have the focus.
+// dialog procedure sees, and comes when all controls exist. An answer of 0 lets that control have the focus. A
+// dialog inside another window does not take the focus, but passes it on to that control when it is given it.
 #pragma once
 
 #include "platform/window/win.h"
@@ -57,7 +58,7 @@ HWND WinLoadDlg(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG 
 ULONG WinProcessDlg(HWND dialog);
 // Loads, processes and destroys a dialog. Gives DID_ERROR when there is none.
 ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG id, void* parameters);
-// Hides the dialog and ends WinProcessDlg.
+// Hides the dialog and ends WinProcessDlg. Like that, it is for the dialog's own thread.
 bool WinDismissDlg(HWND dialog, ULONG result);
 
 // Tab, the arrow keys within a group, mnemonics, Enter and Esc; WM_COMMAND and WM_CLOSE dismiss the dialog. A dialog

@@ -92,7 +92,7 @@ HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id);
 // starts out highlighted.
 bool WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG itemId, ULONG options);
 
-// These search submenus too, and give whether the item was found.
+// These search submenus too, and give false when there is no such item.
 bool WinEnableMenuItem(HWND menu, USHORT id, bool enable);
 bool WinCheckMenuItem(HWND menu, USHORT id, bool check);
 bool WinIsMenuItemEnabled(HWND menu, USHORT id);

@@ -83,7 +83,7 @@ struct Dialog {
     std::string font;         // empty for the inherited one
 };
 
-// For WinCreateDlg: the bytes begin with a DLGTEMPLATE.
+// For WinCreateDlg: the bytes begin with a DLGTEMPLATE. Empty if they would exceed 64 KB.
 Bytes MakeDialogTemplate(const Dialog& dialog);
 void AddDialog(const Dialog& dialog);
 
