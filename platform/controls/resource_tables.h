@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/controls/controls.h"
+#include "platform/graphics/text.h"
 #include "platform/kernel/bytes.h"
 
 #include <string>

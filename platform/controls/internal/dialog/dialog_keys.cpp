@@ -118,27 +118,10 @@ HWND DialogKeys::GroupOf(HWND control) const
     return group;
 }
 
-HWND DialogKeys::CheckedInGroup(HWND radioButton) const
-{
-    HWND group = GroupOf(radioButton);
-    HWND checked = First(m_controls, [&](HWND control) {
-        return IsKind(control, DLGC_RADIOBUTTON) && WinSendMsg(control, BM_QUERYCHECK, 0, 0) && IsUsable(control)
-            && GroupOf(control) == group;
-    });
-    return checked ? checked : radioButton;
-}
-
-// A group of radio buttons is one stop, at the checked button.
 HWND DialogKeys::NextTabStop(HWND start, Direction direction) const
 {
-    for (HWND control : ControlsAfter(start, direction)) {
-        if (!HasWindowStyle(control, WS_TABSTOP) || !TakesFocus(control))
-            continue;
-        HWND stop = IsKind(control, DLGC_RADIOBUTTON) ? CheckedInGroup(control) : control;
-        if (stop != start)
-            return stop;
-    }
-    return start;
+    return First(ControlsAfter(start, direction),
+        [](HWND control) { return HasWindowStyle(control, WS_TABSTOP) && TakesFocus(control); });
 }
 
 bool DialogKeys::MoveInGroup(Direction direction) const
@@ -174,7 +157,7 @@ bool DialogKeys::PressMnemonic(char character) const
 
 bool DialogKeys::PressEnter() const
 {
-    HWND button = IsKind(m_focused, DLGC_PUSHBUTTON) ? m_focused : DefaultButton();
+    HWND button = DefaultButton();
     if (!button || !IsUsable(button))
         return false;
     WinSendMsg(button, BM_CLICK, true, 0);

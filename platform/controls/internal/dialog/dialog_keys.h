@@ -24,7 +24,6 @@ private:
 
     std::vector<HWND> ControlsAfter(HWND start, Direction direction) const;
     HWND GroupOf(HWND control) const;
-    HWND CheckedInGroup(HWND radioButton) const;
     HWND NextTabStop(HWND start, Direction direction) const;
 
     bool MoveInGroup(Direction direction) const;
