@@ -15,8 +15,8 @@ using platform::Bytes;
 namespace {
 
 constexpr ULONG kCopyPiece = 0x20000;
-constexpr ULONG kOpenMode
-    = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_RANDOMSEQUENTIAL | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE;
+constexpr ULONG kOpenMode =
+    OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_RANDOMSEQUENTIAL | OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE;
 
 std::string WorkingCopyName(const std::string& fileName)
 {
@@ -31,79 +31,17 @@ void RequireStorable(const char* what, std::size_t length)
         throw CString("%s %s als 65535 Byte (%zu Byte)", what, "größer"_cp850, length);
 }
 
-// Follows the record chains of a file that cannot be trusted. Records, names and values never overlap, so together
-// they cannot be larger than the file; that bound also ends a chain that runs in a circle.
-class ChainReader {
-public:
-    ChainReader(HFILE file, ULONG size)
-        : m_file(file)
-        , m_size(size)
-        , m_unclaimed(size)
-    {
-    }
+void ReadKeys(const ini::KeyIndex& index, CKeyList& keys)
+{
+    for (const auto& [name, extent] : index)
+        keys.Insert(name).stored = extent;
+}
 
-    bool Failed() const { return m_failed; }
-
-    template <typename Record>
-    Record Read(ULONG offset)
-    {
-        Bytes bytes = ReadBytes({Record::kSize, offset});
-        platform::ByteReader reader(bytes);
-        return Record::Read(reader);
-    }
-
-    void ReadAppNames(ULONG offset, CAppList& applications)
-    {
-        while (offset != 0 && !m_failed) {
-            auto record = Read<ini::ApplicationRecord>(offset);
-            std::string name = ReadName(record.name);
-            CKeyList& keys = applications.Insert(name);
-            ReadKeys(record.firstKey, keys);
-            if (keys.Count() == 0)
-                applications.Delete(name);
-            offset = record.next;
-        }
-    }
-
-private:
-    void ReadKeys(ULONG offset, CKeyList& keys)
-    {
-        while (offset != 0 && !m_failed) {
-            auto record = Read<ini::KeyRecord>(offset);
-            Claim(record.value);
-            keys.Insert(ReadName(record.name)).stored = record.value;
-            offset = record.next;
-        }
-    }
-
-    std::string ReadName(ini::Extent extent)
-    {
-        Bytes bytes = ReadBytes(extent);
-        platform::ByteReader reader(bytes);
-        std::string name(reader.ReadText());
-        m_failed |= reader.Failed();
-        return name;
-    }
-
-    Bytes ReadBytes(ini::Extent extent)
-    {
-        Bytes bytes(extent.length);
-        Claim(extent);
-        m_failed = m_failed || RyFileReadAtCount(m_file, extent.offset, bytes.data(), extent.length) != extent.length;
-        return bytes;
-    }
-
-    void Claim(ini::Extent extent)
-    {
-        m_failed |= extent.length > m_unclaimed || extent.offset > m_size - extent.length;
-        m_unclaimed -= extent.length;
-    }
-
-    HFILE m_file;
-    ULONG m_size;
-    ULONG m_unclaimed;
-    bool m_failed = false;
-};
+void ReadAppNames(const ini::Index& index, CAppList& applications)
+{
+    for (const auto& [name, keys] : index)
+        ReadKeys(keys, applications.Insert(name));
+}
 
 } // namespace
 
@@ -213,16 +151,16 @@ bool CRyIniFile::LoadFile()
     ULONG size = 0;
     if (RyFileSize(m_workingCopy, &size) != NO_ERROR)
         return false;
-    if (size == 0)
-        return true;
-
-    ChainReader reader(m_workingCopy, size);
-    auto head = reader.Read<ini::Head>(0);
-    if (head.signature != ini::kSignature)
+    Bytes file(size);
+    if (RyFileReadAtCount(m_workingCopy, 0, file.data(), size) != size)
+        return false;
+    if (size > 0 && platform::ByteReader(file).Read<ULONG>() != ini::kSignature)
         throw CString("keine INI-Datei");
-    if (head.firstApplication != head.fileLength)
-        reader.ReadAppNames(head.firstApplication, m_applications);
-    return !reader.Failed() && head.fileLength <= size;
+
+    std::optional<ini::Index> index = ini::ParseIndex(file);
+    if (index)
+        ReadAppNames(*index, m_applications);
+    return index.has_value();
 }
 
 bool CRyIniFile::ReopenIfNeeded()

@@ -27,32 +27,32 @@ public:
     {
     }
 
-    std::optional<Contents> Parse()
+    std::optional<Index> Parse()
     {
         auto head = ReadRecord<Head>(0);
         if (head.signature != kSignature || head.fileLength != m_size)
             return std::nullopt;
-        Contents contents;
+        Index index;
         for (ULONG offset = head.firstApplication == m_size ? 0 : head.firstApplication; offset && IsSound();) {
             auto application = ReadRecord<ApplicationRecord>(offset);
             std::string name = ReadName(application.name);
-            if (Keys keys = ReadKeys(application.firstKey); !keys.empty())
-                contents[name].merge(keys);
+            if (KeyIndex keys = ReadKeys(application.firstKey); !keys.empty())
+                index[name].merge(keys);
             offset = application.next;
         }
-        return IsSound() ? std::optional(std::move(contents)) : std::nullopt;
+        return IsSound() ? std::optional(std::move(index)) : std::nullopt;
     }
 
 private:
     bool IsSound() const { return !m_reader.Failed() && !m_hasBadName && m_bytesRead <= m_size; }
 
-    Keys ReadKeys(ULONG offset)
+    KeyIndex ReadKeys(ULONG offset)
     {
-        Keys keys;
+        KeyIndex keys;
         while (offset && IsSound()) {
             auto key = ReadRecord<KeyRecord>(offset);
-            ByteView value = ReadBytes(key.value);
-            keys.try_emplace(ReadName(key.name), value.begin(), value.end());
+            ReadBytes(key.value);
+            keys.try_emplace(ReadName(key.name), key.value);
             offset = key.next;
         }
         return keys;
@@ -171,9 +171,24 @@ void KeyRecord::Write(ByteWriter& writer) const
     WriteExtent(writer, value);
 }
 
+std::optional<Index> ParseIndex(ByteView file)
+{
+    return file.empty() ? Index() : Parser(file).Parse();
+}
+
 std::optional<Contents> Parse(ByteView file)
 {
-    return file.empty() ? Contents() : Parser(file).Parse();
+    std::optional<Index> index = ParseIndex(file);
+    if (!index)
+        return std::nullopt;
+    Contents contents;
+    for (const auto& [application, keys] : *index) {
+        for (const auto& [key, extent] : keys) {
+            ByteView value = file.subspan(extent.offset, extent.length);
+            contents[application][key].assign(value.begin(), value.end());
+        }
+    }
+    return contents;
 }
 
 Bytes Serialize(const Contents& contents)

@@ -56,6 +56,11 @@ using Contents = std::map<std::string, Keys, std::less<>>;
 // Nothing for a foreign, truncated or cyclic file. No bytes at all are an empty profile.
 std::optional<Contents> Parse(ByteView file);
 
+// The same, but the values stay in the file.
+using KeyIndex = std::map<std::string, Extent, std::less<>>;
+using Index = std::map<std::string, KeyIndex, std::less<>>;
+std::optional<Index> ParseIndex(ByteView file);
+
 // Names and values must be within kMaxLength. An application without keys is left out.
 Bytes Serialize(const Contents& contents);
 
