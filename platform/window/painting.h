@@ -23,8 +23,9 @@ bool WinUpdateWindow(HWND window);
 
 inline constexpr ULONG SW_INVALIDATERGN = 0x0002;
 
-// Moves the pixels of `scroll` and their pending damage, all within `clip`; null rectangles are the whole window.
-// What is uncovered is reported in `uncovered` and, with SW_INVALIDATERGN, invalidated. Pass no region.
+// Moves the pixels of `scroll` and their pending damage, all within `clip`. A null `scroll` is the whole window and
+// a null `clip` is `scroll`. What is uncovered is reported in `uncovered` and, with SW_INVALIDATERGN, invalidated. Pass
+// no region.
 bool WinScrollWindow(HWND window, LONG dx, LONG dy, const RECTL* scroll, const RECTL* clip, HRGN region,
     RECTL* uncovered, ULONG options);
 

@@ -68,7 +68,7 @@ public:
     static int Depth();
 
 private:
-    HWND m_window;
+    HMQ m_queue = NULLHANDLE;
 };
 
 } // namespace platform

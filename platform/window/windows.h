@@ -98,7 +98,7 @@ HWND WinWindowFromID(HWND parent, ULONG id);
 // True also for the window itself.
 bool WinIsChild(HWND window, HWND ancestor);
 
-// The window goes on top of its new siblings.
+// The window goes on top of its new siblings. Both places are repainted in any case.
 bool WinSetParent(HWND window, HWND parent, bool redraw);
 bool WinSetOwner(HWND window, HWND owner);
 
