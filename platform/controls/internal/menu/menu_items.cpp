@@ -37,6 +37,15 @@ MRESULT Menu::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
     }
 }
 
+// Goes by the owner and not by the items: a submenu that was replaced goes too, one that was lent out stays.
+void Menu::Destroy()
+{
+    for (HWND window : ChildrenOf(HWND_DESKTOP)) {
+        if (WinQueryWindow(window, QW_OWNER) == Window() && IsWindowOfClass(window, WC_MENU))
+            WinDestroyWindow(window);
+    }
+}
+
 HWND Menu::Recipient() const
 {
     HWND owner = Owner();
@@ -153,7 +162,8 @@ bool Menu::Query(Found found, MENUITEM* item)
 {
     if (!found || !item)
         return false;
-    *item = {static_cast<SHORT>(found.index), found->style, Attributes(found), found->id, found->submenu, found->handle};
+    *item = {
+        static_cast<SHORT>(found.index), found->style, Attributes(found), found->id, found->submenu, found->handle};
     return true;
 }
 

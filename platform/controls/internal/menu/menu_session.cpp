@@ -179,7 +179,8 @@ void MenuSession::OpenSubmenu(int level, Device device)
             return CloseFrom(level + 1);
         RECTL item = menu->ItemRect(menu->Highlighted()).Moved(ScreenRectOf(menu->Window()).Origin());
         SIZEL size = submenu->PreferredSize();
-        RECTL rect = menu->IsBar() ? DroppingFrom(item, size) : HangingFrom(item.Inflated(0, painter::kMenuBorder), size);
+        RECTL rect =
+            menu->IsBar() ? DroppingFrom(item, size) : HangingFrom(item.Inflated(0, painter::kMenuBorder), size);
         PlaceWindow(submenu->Window(), rect, SWP_SHOW | SWP_ZORDER);
     }
     if (device == Device::Keyboard)
@@ -195,12 +196,18 @@ void MenuSession::CloseFrom(int level)
         if (menu->IsBar())
             continue;
         WinShowWindow(menu->Window(), false);
-        if (m_open.empty() && m_home) {
-            WinSetParent(menu->Window(), m_home->parent, false);
-            WinSetOwner(menu->Window(), m_home->owner);
-        }
+        if (m_open.empty() && m_home)
+            SendHome(menu->Window());
         Notify(WM_MENUEND, WinQueryWindowUShort(menu->Window(), QWS_ID), *menu);
     }
+}
+
+void MenuSession::SendHome(HWND popup) const
+{
+    WinSetOwner(popup, m_home->owner);
+    // A parent that is gone would have taken the menu along.
+    if (!WinSetParent(popup, m_home->parent, false))
+        WinDestroyWindow(popup);
 }
 
 // Does what the highlighted item stands for.

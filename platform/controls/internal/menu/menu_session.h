@@ -47,6 +47,7 @@ private:
     void Select(int level, int index);
     void OpenSubmenu(int level, Device device);
     void CloseFrom(int level);
+    void SendHome(HWND popup) const;
     void Activate(int level, Device device);
     void Choose(const Menu& menu, const MenuEntry& item, Device device);
     void End();

@@ -63,6 +63,7 @@ private:
     };
 
     MRESULT Handle(ULONG message, MPARAM mp1, MPARAM mp2) override;
+    void Destroy() override;
     void Paint(HPS hps) override;
 
     // menu_items.cpp
