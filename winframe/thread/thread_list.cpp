@@ -1,0 +1,147 @@
+#include "winframe/thread/thread_list.h"
+
+#include "base/thread/thread.h"
+#include "winframe/messages.h"
+#include "winframe/window/window.h"
+#include "winframe/window/window_tree.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr ULONG kPostRetryPause = 100;
+constexpr LONG kGracePeriod = 50;
+constexpr LONG kKillTimeout = 120'000'000;
+
+bool HasEnded(const SWindowThread& entry)
+{
+    return entry.ended || DosWaitThread(&entry.thread, DCWW_NOWAIT) != ERROR_THREAD_NOT_TERMINATED;
+}
+
+bool IsOwnedFromAbove(HWND topLevel, HWND window)
+{
+    for (HWND owner = WinQueryWindow(topLevel, QW_OWNER); owner; owner = WinQueryWindow(owner, QW_OWNER)) {
+        if (!RyIsDesktop(owner) && WinIsChild(window, owner))
+            return true;
+    }
+    return false;
+}
+
+// A worker that waits in a dialog or message box of its own could not end. Only its own thread can destroy the box.
+void CancelDialogs(const SWindowThread& worker)
+{
+    for (HWND topLevel : RyChildren(HWND_DESKTOP)) {
+        TID thread = 0;
+        WinQueryWindowProcess(topLevel, nullptr, &thread);
+        if (thread == worker.thread && WinIsWindowVisible(topLevel) && IsOwnedFromAbove(topLevel, worker.window))
+            WinPostMsg(topLevel, WM_COMMAND, DID_CANCEL, MPFROM2SHORT(CMDSRC_PUSHBUTTON, false));
+    }
+}
+
+void EndWorker(const SWindowThread& worker)
+{
+    if (!RyIsWindow(worker.window) || HasEnded(worker))
+        return;
+    CancelDialogs(worker);
+    if (!WinSendMsg(worker.window, RYM_ENDTHREAD, worker.thread, 0))
+        RyKillThread(WinQueryAnchorBlock(worker.window), worker.thread, kKillTimeout);
+}
+
+// A WM_QUIT met on the way is posted again afterwards.
+void DispatchUntilEnded(HAB anchorBlock, TID thread)
+{
+    std::optional<HWND> quitWindow;
+    RyWaitThread(thread, kWaitForever, [&] {
+        QMSG message;
+        if (!WinPeekMsg(anchorBlock, &message, NULLHANDLE, 0, 0, PM_REMOVE))
+            return;
+        if (message.msg == WM_QUIT)
+            quitWindow = message.hwnd;
+        else
+            WinDispatchMsg(anchorBlock, &message);
+    });
+    if (quitWindow)
+        WinPostMsg(*quitWindow, WM_QUIT, 0, 0);
+}
+
+} // namespace
+
+ULONG CRyThreadList::Add(HWND window, TID thread)
+{
+    const CRyLock lock(m_mutex);
+    m_entries.push_back({window, thread});
+    return static_cast<ULONG>(m_entries.size());
+}
+
+bool CRyThreadList::Remove(TID thread)
+{
+    const CRyLock lock(m_mutex);
+    return std::erase_if(m_entries, [thread](const SWindowThread& entry) { return entry.thread == thread; }) > 0;
+}
+
+void CRyThreadList::MarkEnded(TID thread)
+{
+    const CRyLock lock(m_mutex);
+    for (SWindowThread& entry : m_entries)
+        entry.ended |= entry.thread == thread;
+}
+
+std::vector<SWindowThread> CRyThreadList::Running() const
+{
+    const CRyLock lock(m_mutex);
+    std::vector<SWindowThread> running = m_entries;
+    std::erase_if(running, HasEnded);
+    return running;
+}
+
+ULONG RyAddThread(HWND window, TID thread)
+{
+    const CRyWinRef object(window);
+    return object ? object->Threads().Add(window, thread) : 0;
+}
+
+bool RyDelThread(HWND window, TID thread)
+{
+    const CRyWinRef object(window);
+    return object && object->Threads().Remove(thread);
+}
+
+void RyExitThread(HWND window)
+{
+    CRyTrapFrame frame("RyExitThread");
+    const CRyWinRef object(window);
+    if (!object)
+        return;
+
+    const TID thread = RyGetThreadID();
+    object->Threads().MarkEnded(thread);
+    while (!WinPostMsg(object->Frame(), RYM_THREADENDED, thread, 0)) {
+        if (!RyIsWindow(object->Frame())) {
+            object->Threads().Remove(thread);
+            return;
+        }
+        DosSleep(kPostRetryPause);
+    }
+}
+
+bool RyEndThreads(CRyWin& object)
+{
+    for (const SWindowThread& worker : object.Threads().Running()) {
+        EndWorker(worker);
+        RyWaitThread(worker.thread, kGracePeriod);
+    }
+    return object.Threads().Running().empty();
+}
+
+void RyEndWindowThreads(CRyWin& object, HWND window)
+{
+    std::vector<SWindowThread> workers = object.Threads().Running();
+    std::erase_if(workers, [window](const SWindowThread& worker) { return worker.window != window; });
+    if (!RyIsWindow(window))
+        return;
+
+    for (const SWindowThread& worker : workers)
+        EndWorker(worker);
+    for (const SWindowThread& worker : workers)
+        DispatchUntilEnded(object.AnchorBlock(), worker.thread);
+}
