@@ -189,6 +189,7 @@ void ComboBoxControl::ShowList(bool shown)
     if (shown)
         Place(m_list->Window(), ListRect());
     m_list->Resized();
+    m_list->ScrollTo(0, 0);
     m_list->MoveCursor(m_list->NextSelected(LIT_FIRST));
     WinSetWindowPos(m_list->Window(), HWND_TOP, 0, 0, 0, 0, shown ? SWP_SHOW | SWP_ZORDER : SWP_HIDE);
     WinSetCapture(HWND_DESKTOP, shown ? Window() : NULLHANDLE);
