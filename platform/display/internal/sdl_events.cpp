@@ -1,6 +1,7 @@
 #include "platform/display/internal/sdl_events.h"
 
 #include "platform/display/internal/sdl_keys.h"
+#include "platform/display/internal/x11.h"
 #include "platform/kernel/code_page.h"
 
 #include <utility>
@@ -98,9 +99,7 @@ HostWindow SdlEvents::LocatePointer(Uint32 sdlId, SDL_Point inWindow)
     const HostWindow named = Find(sdlId);
     if (m_movedWhilePressed) {
         // The event may count from where the window was a moment ago, which would make a dragged frame shake.
-        SDL_Point onScreen;
-        SDL_GetGlobalMouseState(&onScreen.x, &onScreen.y);
-        m_pointer = m_screen.FromHost(onScreen);
+        m_pointer = m_screen.FromHost(x11::PointerOnScreen());
     } else if (named) {
         m_pointer = m_windows.at(named).ToScreen(inWindow);
     }

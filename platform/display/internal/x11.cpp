@@ -72,6 +72,17 @@ void KeepAbove(SDL_Window* window, SDL_Window* owner)
         XDeleteProperty(Server(), InfoOf(window).info.x11.window, XA_WM_TRANSIENT_FOR);
 }
 
+SDL_Point PointerOnScreen()
+{
+    ::Window root = DefaultRootWindow(Server());
+    ::Window child = 0;
+    SDL_Point onScreen{};
+    SDL_Point inWindow{};
+    unsigned buttons = 0;
+    XQueryPointer(Server(), root, &root, &child, &onScreen.x, &onScreen.y, &inWindow.x, &inWindow.y, &buttons);
+    return onScreen;
+}
+
 void RingBell()
 {
     XBell(Server(), 0);

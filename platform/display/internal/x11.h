@@ -3,6 +3,7 @@
 
 #include <functional>
 
+struct SDL_Point;
 struct SDL_Window;
 
 namespace platform::x11 {
@@ -16,6 +17,9 @@ void Wait(int wakeFile, int milliseconds);
 
 // With no owner the window is free again.
 void KeepAbove(SDL_Window* window, SDL_Window* owner);
+
+// Where the pointer is now. SDL's answer goes stale when something other than a mouse moves it.
+SDL_Point PointerOnScreen();
 
 void RingBell();
 
