@@ -14,7 +14,7 @@ using namespace platform::win;
 
 namespace {
 
-// After so many posted or input messages in a row, those of lower rank get a turn: a flood must not freeze the windows.
+// After so many posted messages in a row, those of lower rank get a turn: a flood must not freeze the windows.
 constexpr unsigned kLongestRun = 500;
 
 struct Filter {
@@ -52,7 +52,11 @@ public:
     std::optional<QMSG> Read(Patience patience)
     {
         while (true) {
-            ServeSentMessages(m_lock, *m_queue);
+            m_inPaintPass = m_queue->paintPassLeft > 0;
+            if (m_inPaintPass)
+                --m_queue->paintPassLeft;
+            else
+                ServeSentMessages(m_lock, *m_queue);
             if (CurrentQueue() != m_queue.get() || (patience == Patience::WaitInModalLoop && IsModalLoopOver()))
                 return std::nullopt;
             if (std::optional<QMSG> message = Next()) {
@@ -60,6 +64,8 @@ public:
                     return message;
             } else if (HasEventToHandle()) {
                 HandleNextEvent();
+            } else if (m_inPaintPass) {
+                continue;
             } else if (patience == Patience::Return) {
                 return std::nullopt;
             } else if (m_queue->sent.empty() && !RunIdleStep()) {
@@ -78,9 +84,9 @@ private:
     // Nothing is also the answer while an event waits whose turn it is.
     std::optional<QMSG> Next()
     {
-        if (m_queue->takenSinceTurn < kLongestRun) {
+        if (m_queue->postedInARow < kLongestRun) {
             if (auto message = NextOf(m_queue->posted)) {
-                ++m_queue->takenSinceTurn;
+                ++m_queue->postedInARow;
                 return message;
             }
         }
@@ -88,10 +94,14 @@ private:
             return message;
         if (HasEventToHandle())
             return std::nullopt;
-        if (auto message = NextPaint())
+        if (auto message = NextPaint()) {
+            if (!m_inPaintPass && m_removal == Removal::Remove)
+                m_queue->paintPassLeft = kLongestRun;
             return message;
+        }
         PresentAll(*m_queue);
-        m_queue->takenSinceTurn = 0;
+        m_queue->paintPassLeft = 0;
+        m_queue->postedInARow = 0;
         if (auto message = NextDueTimer())
             return message;
         return NextOf(m_queue->posted);
@@ -198,6 +208,7 @@ private:
     std::shared_ptr<Queue> m_queue;
     Filter m_filter;
     Removal m_removal;
+    bool m_inPaintPass = false;
     DesktopLock m_lock;
 };
 

@@ -48,7 +48,8 @@ struct Queue : std::enable_shared_from_this<Queue> {
     std::deque<QMSG> input;
     std::vector<Timer> timers;
     bool mayNeedPaint = false;
-    unsigned takenSinceTurn = 0; // messages in a row that kept those of lower rank waiting
+    unsigned postedInARow = 0;
+    unsigned paintPassLeft = 0; // reads for which sent messages wait, so that a picture gets finished and shown
 
     std::vector<ModalState> modalLoops;
     bool shutdownPending = false;
