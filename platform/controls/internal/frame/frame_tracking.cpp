@@ -19,7 +19,7 @@ bool Frame::Track(ULONG message, MPARAM mp1, MPARAM mp2)
     switch (message) {
     case WM_MOUSEMOVE: PlaceWindow(Window(), m_tracker->FollowPointer()); return true;
     case WM_BUTTON1UP:
-    case WM_BUTTON2UP: m_tracker.reset(); return true;
+    case WM_BUTTON2UP: EndTrackingAt(m_tracker->FollowPointer()); return true;
     case WM_CHAR: TrackKey({mp1, mp2}); return true;
     default: return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
     }
@@ -29,9 +29,17 @@ void Frame::TrackKey(const KeyEvent& key)
 {
     if (!key.IsDown())
         return;
-    RECTL rect = key.virtualKey == VK_ESC ? m_tracker->Start() : m_tracker->Step(key.virtualKey);
-    if (key.virtualKey == VK_ESC || key.virtualKey == VK_NEWLINE || key.virtualKey == VK_ENTER)
+    if (key.virtualKey == VK_ESC)
+        EndTrackingAt(m_tracker->Start());
+    else if (key.virtualKey == VK_NEWLINE || key.virtualKey == VK_ENTER)
         m_tracker.reset();
+    else
+        PlaceWindow(Window(), m_tracker->Step(key.virtualKey));
+}
+
+void Frame::EndTrackingAt(const RECTL& rect)
+{
+    m_tracker.reset();
     PlaceWindow(Window(), rect);
 }
 

@@ -68,6 +68,7 @@ private:
     bool StartTracking(USHORT edges);
     bool Track(ULONG message, MPARAM mp1, MPARAM mp2);
     void TrackKey(const KeyEvent& key);
+    void EndTrackingAt(const RECTL& rect);
     bool PointAtBorder() const;
     bool DragBorder();
 
