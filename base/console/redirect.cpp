@@ -14,7 +14,9 @@ namespace {
 
 constexpr ULONG kPipeSize = 4096;
 constexpr ULONG kStackSize = 16384;
-constexpr LONG kStopTimeout = 10000;
+// At the end: how long the remaining output may take, and how long a killed thread.
+constexpr LONG kFarewellTimeout = 2000;
+constexpr LONG kKillTimeout = 10000;
 // How long the rest of a prompt may take to come.
 constexpr ULONG kPromptPatience = 2000;
 
@@ -60,17 +62,19 @@ public:
     {
         platform::MustComplete section;
         RestoreHandles();
-        // With the last write end closed, both threads come to the end of the output by themselves.
+        // The narrow filter keeps input from being handled in the middle of the caller's work.
         auto answerSentMessages = [this] {
             if (QMSG message; m_anchorBlock)
-                WinPeekMsg(m_anchorBlock, &message, NULLHANDLE, 0, 0, PM_NOREMOVE);
+                WinPeekMsg(m_anchorBlock, &message, NULLHANDLE, WM_USER, WM_USER, PM_NOREMOVE);
         };
-        if (TID reader = m_readerThread; reader && RyWaitThread(reader, kStopTimeout, answerSentMessages) != NO_ERROR) {
+        // With the last write end closed, both threads come to the end of the output by themselves.
+        if (TID reader = m_readerThread;
+            reader && RyWaitThread(reader, kFarewellTimeout, answerSentMessages) != NO_ERROR) {
             Abandon();
-            RyKillAndWait(reader, kStopTimeout, answerSentMessages);
+            RyKillAndWait(reader, kKillTimeout, answerSentMessages);
         }
         if (TID drain = m_drainThread)
-            RyKillThreadNoMsg(drain, kStopTimeout);
+            RyKillThreadNoMsg(drain, kKillTimeout);
     }
 
     // Nothing more is delivered.

@@ -17,7 +17,7 @@ public:
 
     // Call once the derived object can take lines. On failure the output stays where it was.
     bool StartRedirection();
-    // Puts the earlier handles back, delivers what was written until now and ends the reader, answering messages sent
+    // Puts the earlier handles back, gives the reader two seconds for what is left and ends it, answering messages sent
     // to the calling thread meanwhile. A derived class calls it before it destroys what Output uses.
     void StopRedirection();
 

@@ -30,7 +30,7 @@ std::string_view SeparatorAfter(std::string_view directory)
 }
 
 // A dump copies stacks and heaps as they are, with the gaps that a sanitizer guards.
-[[gnu::no_sanitize("address", "thread", "undefined")]] BYTE Peek(const void* bytes, std::size_t offset)
+__attribute__((no_sanitize("address", "thread", "undefined"))) BYTE Peek(const void* bytes, std::size_t offset)
 {
     return static_cast<const volatile BYTE*>(bytes)[offset];
 }
@@ -113,8 +113,8 @@ void CDumpFile::Flush()
 bool CDumpFile::TryToCreate(std::string_view path)
 {
     constexpr ULONG kFlags = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_FAIL_IF_EXISTS;
-    constexpr ULONG kMode
-        = OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_SEQUENTIAL | OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_WRITEONLY;
+    constexpr ULONG kMode =
+        OPEN_FLAGS_FAIL_ON_ERROR | OPEN_FLAGS_SEQUENTIAL | OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_WRITEONLY;
     char name[CCHMAXPATH];
     HFILE file = NULLHANDLE;
     ULONG action = 0;

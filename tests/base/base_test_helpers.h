@@ -22,7 +22,7 @@ inline void WaitForKill()
     DosSleep(SEM_INDEFINITE_WAIT);
 }
 
-[[gnu::no_sanitize("undefined", "address", "thread"), gnu::noinline]] inline void WriteToNull()
+__attribute__((no_sanitize("undefined", "address", "thread"), noinline)) inline void WriteToNull()
 {
     volatile int* volatile nowhere = nullptr;
     *nowhere = 1;

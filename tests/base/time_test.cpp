@@ -1,6 +1,9 @@
+#include "base/system/queries.h"
 #include "base/text/string.h"
+#include "base/thread/thread.h"
 #include "base/time/calendar.h"
 #include "base/time/ticks.h"
+#include "tests/base/base_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,18 @@ TEST(Ticks, FollowTheClock)
     ASSERT_EQ(RyQueryUpTime(&up), NO_ERROR);
     EXPECT_EQ(std::tuple(up.days, up.hours, up.minutes, up.seconds, up.microseconds),
         std::tuple(ceil<days>(now).count(), 2, 3, 4, 5000));
+}
+
+TEST(Ticks, AProcessorThatTakesNoTimeHasNoSpeedFigure)
+{
+    platform::StoppedClock clock;
+    ULONG speed = 1;
+    TID thread = RyCreateThread(
+        nullptr, [&] { speed = RyQueryCpuSpeed(); }, 0);
+    test::SpinUntil([=] { return platform::IsThreadWaiting(thread); });
+    platform::AdvanceClock(std::chrono::milliseconds(30));
+    RyWaitThread(thread, kWaitForever);
+    EXPECT_EQ(speed, 0u);
 }
 
 } // namespace

@@ -87,14 +87,14 @@ void UnderFrames(const std::function<void()>& function, const void* lastWord = n
     std::abort();
 }
 
-[[gnu::no_sanitize("undefined")]] void DivideByZero()
+__attribute__((no_sanitize("undefined"))) void DivideByZero()
 {
     volatile int dividend = 7;
     volatile int zero = 0;
     dividend = dividend / zero;
 }
 
-[[gnu::no_sanitize("address", "thread")]] int Recurse(int depth)
+__attribute__((no_sanitize("address", "thread"))) int Recurse(int depth)
 {
     volatile char ballast[4000];
     ballast[0] = static_cast<char>(depth);
