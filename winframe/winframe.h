@@ -6,6 +6,7 @@
 #include "winframe/loop/close_protocol.h"
 #include "winframe/loop/message_loop.h"
 #include "winframe/messages.h"
+#include "winframe/notebook/notebook.h"
 #include "winframe/profile/pres_params.h"
 #include "winframe/secondary/secondary_window.h"
 #include "winframe/thread/queue_holders.h"

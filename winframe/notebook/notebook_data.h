@@ -42,7 +42,7 @@ private:
     void Turn(USHORT order) const;
     void FocusPage() const;
     void FillOwner(SIZEL size) const;
-    void SavePages() const;
+    void TellPageWindows(ULONG message) const;
     void RestoreLayout() const;
     bool SizeFrame(ULONG flags);
 

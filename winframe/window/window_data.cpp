@@ -20,13 +20,6 @@ SRegistry& Registry()
     return platform::Immortal<SRegistry>();
 }
 
-bool IsLive(const void* object, ULONG magic)
-{
-    const CRyLock lock(Registry().windowListMutex);
-    const auto entry = Registry().magics.find(object);
-    return entry != Registry().magics.end() && entry->second == magic;
-}
-
 // The children of the two roots belong to anybody.
 bool IsRoot(HWND window)
 {
@@ -47,6 +40,13 @@ void RyUnregisterObject(const void* object)
     Registry().magics.erase(object);
 }
 
+bool RyIsObject(const void* object, ULONG magic)
+{
+    const CRyLock lock(Registry().windowListMutex);
+    const auto entry = Registry().magics.find(object);
+    return entry != Registry().magics.end() && entry->second == magic;
+}
+
 void RySetWindowPtr(HWND window, void* object)
 {
     WinSetWindowPtr(window, QWL_USER, object);
@@ -60,7 +60,7 @@ void* RyQueryWindowPtr(HWND window)
 void* QueryWinPtr(HWND window, ULONG magic)
 {
     void* object = RyQueryWindowPtr(window);
-    return object && IsLive(object, magic) ? object : nullptr;
+    return object && RyIsObject(object, magic) ? object : nullptr;
 }
 
 void* QueryWinDat(HWND window, ULONG magic)
@@ -100,7 +100,7 @@ void RyFreeWinDat(CRyWin* object)
     CRyTrapFrame frame("RyFreeWinDat", object);
     {
         const CRyLock lock(Registry().windowListMutex);
-        if (!IsLive(object, kWinDatMagic) || --object->m_references > 0)
+        if (!RyIsObject(object, kWinDatMagic) || --object->m_references > 0)
             return;
         RyUnregisterObject(object);
     }
@@ -119,7 +119,7 @@ bool RyFreeWinDatOfWindow(HWND window)
 CRyWinRef::CRyWinRef(CRyWin* object)
 {
     const CRyLock lock(Registry().windowListMutex);
-    m_object = IsLive(object, kWinDatMagic) ? object : nullptr;
+    m_object = RyIsObject(object, kWinDatMagic) ? object : nullptr;
     if (m_object)
         ++m_object->m_references;
 }

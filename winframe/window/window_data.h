@@ -15,6 +15,7 @@ inline constexpr ULONG kSpinMagic = 0x5370696E;
 
 void RyRegisterObject(const void* object, ULONG magic);
 void RyUnregisterObject(const void* object);
+bool RyIsObject(const void* object, ULONG magic);
 
 void RySetWindowPtr(HWND window, void* object);
 void* RyQueryWindowPtr(HWND window);

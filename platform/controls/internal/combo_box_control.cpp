@@ -1,6 +1,7 @@
 #include "platform/controls/internal/combo_box_control.h"
 
 #include "platform/controls/entry_field.h"
+#include "platform/controls/internal/windows.h"
 
 #include <algorithm>
 #include <utility>
@@ -75,7 +76,7 @@ void ComboBoxControl::Resized()
 {
     RECTL field = BoxRect().Inflated(-painter::kBevelWidth, -painter::kBevelWidth);
     field.xRight = ButtonRect().xLeft;
-    Place(Field(), painter::Strip(field, Direction::Up, LineHeight() + kFieldPadding).Inflated(-1, 0));
+    PlaceWindow(Field(), painter::Strip(field, Direction::Up, LineHeight() + kFieldPadding).Inflated(-1, 0));
 }
 
 void ComboBoxControl::FocusChanged(bool gained)
@@ -168,7 +169,7 @@ void ComboBoxControl::FitToFont()
     SWP position;
     WinQueryWindowPos(Window(), &position);
     Collapse(position);
-    Place(Window(), position.Rect());
+    PlaceWindow(Window(), position.Rect());
     Resized();
 }
 
@@ -187,7 +188,7 @@ void ComboBoxControl::ShowList(bool shown)
     m_open = shown;
     Invalidate();
     if (shown)
-        Place(m_list->Window(), ListRect());
+        PlaceWindow(m_list->Window(), ListRect());
     m_list->Resized();
     m_list->ScrollTo(0, 0);
     m_list->MoveCursor(m_list->NextSelected(LIT_FIRST));

@@ -188,12 +188,6 @@ bool Control::Notify(USHORT code, MPARAM mp2)
     return IsAlive();
 }
 
-void Control::Place(HWND window, const RECTL& rect)
-{
-    WinSetWindowPos(window, NULLHANDLE, rect.xLeft, rect.yBottom, std::max(0, rect.Width()), std::max(0, rect.Height()),
-        SWP_MOVE | SWP_SIZE);
-}
-
 std::string Control::TextOf(HWND hwnd)
 {
     return WindowText(hwnd);

@@ -96,7 +96,6 @@ protected:
     bool Notify(USHORT code) { return Notify(code, m_window); }
     bool Notify(USHORT code, MPARAM mp2);
 
-    static void Place(HWND window, const RECTL& rect);
     static std::string TextOf(HWND hwnd);
     // The position in mp1 of a mouse message.
     static POINTL MousePoint(MPARAM mp1);

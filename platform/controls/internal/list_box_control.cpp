@@ -1,5 +1,6 @@
 #include "platform/controls/internal/list_box_control.h"
 
+#include "platform/controls/internal/windows.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/kernel/code_page.h"
 
@@ -116,13 +117,7 @@ MRESULT ListBoxControl::HandleItemMessage(ULONG message, LONG index, USHORT buff
         item.text = text ? text : "";
         ScrollTo(m_top, m_left);
         return true;
-    case LM_QUERYITEMTEXT: {
-        if (!text || bufferSize == 0)
-            return 0;
-        const std::size_t length = item.text.copy(text, bufferSize - 1);
-        text[length] = '\0';
-        return length;
-    }
+    case LM_QUERYITEMTEXT: return CopyToBuffer(item.text, bufferSize, text);
     default: return 0;
     }
 }
@@ -139,9 +134,9 @@ void ListBoxControl::Resized()
 {
     const RECTL inside = Bounds().Inflated(-BorderWidth(), -BorderWidth());
     const RECTL items = ItemArea();
-    Place(m_verticalBar, {items.xRight, items.yBottom, inside.xRight, items.yTop});
+    PlaceWindow(m_verticalBar, {items.xRight, items.yBottom, inside.xRight, items.yTop});
     if (m_horizontalBar)
-        Place(m_horizontalBar, {items.xLeft, inside.yBottom, items.xRight, items.yBottom});
+        PlaceWindow(m_horizontalBar, {items.xLeft, inside.yBottom, items.xRight, items.yBottom});
     ScrollTo(m_top, m_left);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/controls/internal/notebook_control.h"
 
+#include "platform/controls/internal/windows.h"
+
 #include <utility>
 
 namespace platform {
@@ -21,9 +23,7 @@ MRESULT CopyText(const std::string& text, const BOOKTEXT* buffer)
 {
     if (!buffer || !buffer->pString || buffer->textLen == 0)
         return text.size();
-    const std::size_t length = text.copy(buffer->pString, buffer->textLen - 1);
-    buffer->pString[length] = '\0';
-    return length;
+    return CopyToBuffer(text, static_cast<LONG>(buffer->textLen), buffer->pString);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ MRESULT NotebookControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK: Press(MousePoint(mp1)); return true;
     case WM_BUTTON1UP: Release(); return true;
-    case WM_CONTEXTMENU: return OpenMenu(SHORT2FROMMP(mp2) != 0);
+    case WM_CONTEXTMENU: return OpenMenu(MousePoint(mp1), SHORT2FROMMP(mp2) != 0);
     case WM_COMMAND: ChooseFromMenu(SHORT1FROMMP(mp1)); return 0;
     case WM_HELP: Help(mp1, mp2); return 0;
     case kAnnounceTopPage:
@@ -213,7 +213,7 @@ void NotebookControl::ArrangePageWindows()
         if (!page.window || WinQueryWindow(page.window, QW_PARENT) != Window())
             continue;
         if (page.id == m_top && page.style & BKA_AUTOPAGESIZE)
-            Place(page.window, Layout().page);
+            PlaceWindow(page.window, Layout().page);
         WinShowWindow(page.window, page.id == m_top);
     }
 }

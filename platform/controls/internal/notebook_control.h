@@ -48,7 +48,7 @@ private:
     void Press(POINTL point);
     void Release();
     void Help(MPARAM mp1, MPARAM mp2);
-    bool OpenMenu(bool byKeyboard);
+    bool OpenMenu(POINTL point, bool byKeyboard);
     void ChooseFromMenu(USHORT command);
     void DestroyMenu();
 

@@ -63,12 +63,9 @@ void NotebookControl::FocusPage() const
 
 void NotebookControl::Press(POINTL point)
 {
-    // A page passes on the clicks that it has no use for, in its own coordinates.
-    POINTL pointer;
-    WinQueryPointerPos(HWND_DESKTOP, &pointer);
-    WinMapWindowPoints(HWND_DESKTOP, Window(), &pointer, 1);
+    // A page passes on the clicks that it has no use for.
     const NotebookLayout layout = Layout();
-    if (layout.page.Contains(pointer))
+    if (layout.page.Contains(point))
         return;
 
     TakeFocus();
@@ -107,14 +104,11 @@ void NotebookControl::Help(MPARAM mp1, MPARAM mp2)
 }
 
 // A tabbed dialog lists its pages in a menu, since the minor ones have no tabs.
-bool NotebookControl::OpenMenu(bool byKeyboard)
+bool NotebookControl::OpenMenu(POINTL point, bool byKeyboard)
 {
     const NotebookLayout layout = Layout();
-    POINTL point = layout.statusLine.Origin();
-    if (!byKeyboard) {
-        WinQueryPointerPos(HWND_DESKTOP, &point);
-        WinMapWindowPoints(HWND_DESKTOP, Window(), &point, 1);
-    }
+    if (byKeyboard)
+        point = layout.statusLine.Origin();
     if (!HasStyle(BKS_TABBEDDIALOG) || !m_top || (byKeyboard ? !HasFocus() : layout.page.Contains(point)))
         return false;
 

@@ -1,6 +1,7 @@
 #include "platform/controls/internal/spin_button_control.h"
 
 #include "platform/controls/entry_field.h"
+#include "platform/controls/internal/windows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,7 +70,7 @@ void SpinButtonControl::Paint(HPS hps)
 void SpinButtonControl::Resized()
 {
     const RECTL inside = Bounds().Inflated(-painter::kBevelWidth, -painter::kBevelWidth);
-    Place(Field(), painter::WithoutStrip(inside, Direction::Right, HasStyle(SPBS_MASTER) ? kArrowWidth : 0));
+    PlaceWindow(Field(), painter::WithoutStrip(inside, Direction::Right, HasStyle(SPBS_MASTER) ? kArrowWidth : 0));
 }
 
 void SpinButtonControl::FocusChanged(bool gained)
