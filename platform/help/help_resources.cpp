@@ -4,14 +4,39 @@
 
 namespace platform::table {
 
+namespace {
+
+Bytes EncodeSubtable(const std::vector<HelpSubtableEntry>& items)
+{
+    constexpr USHORT kWordsInEntry = 2;
+    ByteWriter writer;
+    writer.Write(kWordsInEntry);
+    for (const HelpSubtableEntry& entry : items) {
+        writer.Write(entry.item);
+        writer.Write(entry.panel);
+    }
+    writer.Write<USHORT>(0);
+    return writer.Take();
+}
+
+void WriteEntry(ByteWriter& writer, USHORT window, ULONG subtable, USHORT generalPanel)
+{
+    writer.Write(window);
+    writer.Write(subtable);
+    writer.Write(generalPanel);
+}
+
+} // namespace
+
 void AddHelpTable(USHORT id, const std::vector<WindowHelp>& windows)
 {
-    std::vector<HelpTableEntry> entries;
+    ByteWriter writer;
     for (const WindowHelp& window : windows) {
-        RegisterResource(NULLHANDLE, RT_HELPSUBTABLE, window.windowId, EncodeHelpSubtable(window.items));
-        entries.push_back({window.windowId, window.windowId, window.generalPanel});
+        RegisterResource(NULLHANDLE, RT_HELPSUBTABLE, window.windowId, EncodeSubtable(window.items));
+        WriteEntry(writer, window.windowId, HelpResourceReference(window.windowId), window.generalPanel);
     }
-    RegisterResource(NULLHANDLE, RT_HELPTABLE, id, EncodeHelpTable(entries));
+    WriteEntry(writer, 0, 0, 0);
+    RegisterResource(NULLHANDLE, RT_HELPTABLE, id, writer.Take());
 }
 
 } // namespace platform::table

@@ -3,7 +3,14 @@
 
 #include "platform/help/help_tables.h"
 
+#include <vector>
+
 namespace platform::table {
+
+struct HelpSubtableEntry {
+    USHORT item = 0;
+    USHORT panel = 0;
+};
 
 // Help for one window: its general panel and the panels of its controls and menu items.
 struct WindowHelp {
