@@ -1,5 +1,7 @@
 #include "ovlist/list_template.h"
 
+#include "ovlist/config/control_block.h"
+
 namespace ovlist {
 
 namespace {
@@ -11,21 +13,6 @@ constexpr ULONG kLineFields = OVLF_LINELEFT | OVLF_LINEHEADER | OVLF_LINESCROLL 
     | OVLF_LINEFOOTER | OVLF_EDGELEFT | OVLF_EDGEHEADER | OVLF_EDGERIGHT | OVLF_EDGEFOOTER | OVLF_TEXTLINE;
 constexpr ULONG kAlwaysSet = kLineFields | OVLF_TAG | OVLF_HEADERROWS | OVLF_FOOTERROWS | OVLF_LEFTCOLS | OVLF_RIGHTCOLS
     | OVLF_XMARGIN | OVLF_YMARGIN | OVLF_COUPLE | OVLF_OPTIONS;
-
-void SetLines(SOVListCtrlData& record, const GridLines& lines)
-{
-    record.cxLineLeft = lines.left;
-    record.cyLineHeader = lines.header;
-    record.cxLineScroll = lines.scrolled;
-    record.cyLineBody = lines.body;
-    record.cxLineRight = lines.right;
-    record.cyLineFooter = lines.footer;
-    record.cxEdgeLeft = lines.leftEdge;
-    record.cyEdgeHeader = lines.headerEdge;
-    record.cxEdgeRight = lines.rightEdge;
-    record.cyEdgeFooter = lines.footerEdge;
-    record.cyTextLine = lines.textRow;
-}
 
 SOVListCtrlData FixedPart(const ListTemplate& list)
 {
@@ -46,7 +33,7 @@ SOVListCtrlData FixedPart(const ListTemplate& list)
     record.flCouple = list.coupling;
     record.flOptions = list.options;
     record.idEdit = list.editId;
-    SetLines(record, list.lines);
+    StoreLines(record, list.lines);
     return record;
 }
 

@@ -53,6 +53,9 @@ public:
     LONG ColFromX(LONG x) const;
     LONG TopCol() const { return ColFromX(ScrollBand().from); }
 
+    // The column of a group at x, even where it does not show, or OVL_BEYOND.
+    LONG FindCol(LONG x, Group group) const;
+
     // The columns of a group that show in a span.
     Range ColumnsIn(Group group, Span span) const;
 
@@ -69,7 +72,6 @@ public:
 private:
     LONG RightStart() const;
     int CmpColsPos(LONG col, LONG x) const;
-    LONG FindCol(LONG x, Group group) const;
 
     const Metrics& m_metrics;
     const Viewport& m_viewport;

@@ -8,6 +8,8 @@
 
 namespace ovlist {
 
+inline constexpr LONG kMaxBodyRows = kMaxExtent / 2;
+
 struct RowCounts {
     LONG header = 0; // with the title row
     LONG body = 0;
