@@ -6,6 +6,8 @@
 #include "base/trap/trap_frame.h"
 #include "ovlist/private_messages.h"
 
+#include <utility>
+
 namespace ovlist {
 
 namespace {
@@ -48,7 +50,8 @@ bool IsForShowing(const SOVListRequest& request)
 bool ListSnapshot::IsCellViewable(LONG row, Range cols) const
 {
     return std::any_of(visibleRows.begin(), visibleRows.end(), [row](Range band) { return band.Contains(row); })
-        && std::any_of(visibleColumns.begin(), visibleColumns.end(), [cols](Range band) { return !band.Within(cols).IsEmpty(); });
+        && std::any_of(
+            visibleColumns.begin(), visibleColumns.end(), [cols](Range band) { return !band.Within(cols).IsEmpty(); });
 }
 
 void RowSource::StartDataThread()
@@ -104,8 +107,8 @@ void RowSource::ServeRequests(ULONG run)
     ULONG lastPost = RyGetUlongTime() - kRepaintInterval - 1;
     while (m_run == run) {
         // A full buffer is emptied only after a message, so that must go out before the next record waits for room.
-        const bool isDue = m_requests.IsEmpty() || RyGetTime(lastPost) > kRepaintInterval
-            || m_repaints.Room() < sizeof(RepaintRecord);
+        const bool isDue =
+            m_requests.IsEmpty() || RyGetTime(lastPost) > kRepaintInterval || m_repaints.Room() < sizeof(RepaintRecord);
         if (isDue && m_repaints.Used() > 0) {
             WinPostMsg(window, OVLM_P_REPAINTCELLS, 0, 0);
             lastPost = RyGetUlongTime();

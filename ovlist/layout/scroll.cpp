@@ -6,6 +6,8 @@
 #include "platform/controls/controls.h"
 #include "platform/graphics/gpi.h"
 
+#include <utility>
+
 using ovlist::Saturated;
 
 namespace {
@@ -32,7 +34,8 @@ LONG CScroll::Axis::Target(LONG position, LONG delta) const
 
 void CScroll::Axis::ShowPosition(LONG position) const
 {
-    WinSendMsg(bar, SBM_SETSCROLLBAR, MPFROMSHORT(position / Scale()), MPFROM2SHORT(0, std::max(Maximum(), 0) / Scale()));
+    WinSendMsg(
+        bar, SBM_SETSCROLLBAR, MPFROMSHORT(position / Scale()), MPFROM2SHORT(0, std::max(Maximum(), 0) / Scale()));
 }
 
 CScroll::CScroll(HWND window, const CREATESTRUCT& creation)
@@ -120,7 +123,9 @@ void CScroll::TestScroll()
 {
     CRyTrapFrame frame("CScroll::TestScroll");
     const SIZEL room = WindowRect().Inflated(-m_inset, -m_inset).Size();
-    auto needsHorizontal = [this](LONG width) { return NeedsBar(QueryHScrollType(), OVLS_HSCROLLALWAYS, m_horizontal.data, width); };
+    auto needsHorizontal = [this](LONG width) {
+        return NeedsBar(QueryHScrollType(), OVLS_HSCROLLALWAYS, m_horizontal.data, width);
+    };
 
     const LONG height = room.cy - (needsHorizontal(room.cx) ? m_horizontal.thickness : 0);
     const bool vertical = NeedsBar(QueryVScrollType(), OVLS_VSCROLLALWAYS, m_vertical.data, height);

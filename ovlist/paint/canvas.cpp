@@ -5,6 +5,7 @@
 #include "platform/kernel/dos.h"
 
 #include <array>
+#include <utility>
 
 namespace ovlist {
 
@@ -144,7 +145,8 @@ void Canvas::CharStringPosAtLong(POINTL position, const RECTL& clip, std::string
         if (start > 0)
             GpiQueryCurrentPosition(m_hps, &position);
         const std::string_view piece = text.substr(start, kTextPiece);
-        if (!GpiCharStringPosAt(m_hps, &position, &inclusive, CHS_CLIP, static_cast<LONG>(piece.size()), piece.data(), nullptr))
+        if (!GpiCharStringPosAt(
+                m_hps, &position, &inclusive, CHS_CLIP, static_cast<LONG>(piece.size()), piece.data(), nullptr))
             DosBeep(kFailureTone, kFailureToneLength);
     }
 }

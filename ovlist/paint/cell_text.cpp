@@ -3,14 +3,16 @@
 #include "ovlist/layout/metrics.h"
 #include "ovlist/paint/canvas.h"
 
+#include <utility>
+
 namespace ovlist {
 
 namespace {
 
 constexpr double kRowToSymbol = 1.4;
 
-constexpr ItemKind kSymbols[]
-    = {ItemKind::Nothing, ItemKind::TriangleDown, ItemKind::TriangleUp, ItemKind::RaisedButton, ItemKind::PressedButton};
+constexpr ItemKind kSymbols[] = {
+    ItemKind::Nothing, ItemKind::TriangleDown, ItemKind::TriangleUp, ItemKind::RaisedButton, ItemKind::PressedButton};
 
 CellItem QueryElemBitmap(HBITMAP bitmap)
 {
