@@ -1,6 +1,7 @@
 #include "platform/help/internal/panel_view.h"
 
 #include "platform/controls/controls.h"
+#include "platform/controls/internal/windows.h"
 
 #include <limits>
 
@@ -55,7 +56,7 @@ RECTL PanelView::Page() const
 void PanelView::Resized()
 {
     const RECTL page = Page();
-    Place(m_scrollBar, {page.xRight, page.yBottom, Bounds().xRight - painter::kBevelWidth, page.yTop});
+    PlaceWindow(m_scrollBar, {page.xRight, page.yBottom, Bounds().xRight - painter::kBevelWidth, page.yTop});
 
     const HPS hps = WinGetPS(Window());
     m_layout = LayOutPanel(hps, m_panel, page.Width());

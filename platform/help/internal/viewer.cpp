@@ -1,6 +1,7 @@
 #include "platform/help/internal/viewer.h"
 
 #include "platform/controls/controls.h"
+#include "platform/controls/internal/windows.h"
 #include "platform/help/internal/panel_view.h"
 #include "platform/kernel/code_page.h"
 #include "platform/window/system_classes.h"
@@ -65,7 +66,7 @@ HWND HelpViewer::Open(HWND owner, const Setup& setup)
     WinCreateWindow(frame, kClassName, "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
     if (const auto viewer = Of(frame)) {
         plainFrameProcedure = WinSubclassWindow(frame, FrameProcedure);
-        Place(frame, FirstPlace());
+        PlaceWindow(frame, FirstPlace());
         viewer->m_setup = setup;
         viewer->ListTopics(Topics::Contents);
     }
@@ -122,11 +123,11 @@ void HelpViewer::Resized()
     const LONG top = std::max(bottom, inside.yTop);
     const LONG listRight = inside.xLeft + kListWidth;
     const LONG right = std::max(inside.xRight, listRight + kGap + kButtonSize.cx);
-    Place(Child(kTopicList), {inside.xLeft, bottom, listRight, top});
-    Place(Child(kPanel), {listRight + kGap, bottom, right, top});
-    Place(Child(kContentsButton), RECTL::At(inside.Origin(), kButtonSize));
-    Place(Child(kIndexButton), RECTL::At({listRight - kButtonSize.cx, inside.yBottom}, kButtonSize));
-    Place(Child(kCloseButton), RECTL::At({right - kButtonSize.cx, inside.yBottom}, kButtonSize));
+    PlaceWindow(Child(kTopicList), {inside.xLeft, bottom, listRight, top});
+    PlaceWindow(Child(kPanel), {listRight + kGap, bottom, right, top});
+    PlaceWindow(Child(kContentsButton), RECTL::At(inside.Origin(), kButtonSize));
+    PlaceWindow(Child(kIndexButton), RECTL::At({listRight - kButtonSize.cx, inside.yBottom}, kButtonSize));
+    PlaceWindow(Child(kCloseButton), RECTL::At({right - kButtonSize.cx, inside.yBottom}, kButtonSize));
 }
 
 bool HelpViewer::Key(const KeyEvent& key)
