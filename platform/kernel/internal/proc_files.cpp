@@ -11,7 +11,6 @@ namespace platform {
 
 LineReader::LineReader(const char* path)
     : m_file(open(path, O_RDONLY | O_CLOEXEC))
-    , m_unread(m_buffer, 0)
 {
 }
 
@@ -20,7 +19,8 @@ std::optional<std::string_view> LineReader::Next()
     std::size_t end = 0;
     while ((end = m_unread.find('\n')) == std::string_view::npos) {
         std::size_t kept = m_unread.size();
-        std::memmove(m_buffer, m_unread.data(), kept);
+        if (kept > 0)
+            std::memmove(m_buffer, m_unread.data(), kept);
         ssize_t count = read(m_file.Get(), m_buffer + kept, sizeof m_buffer - kept);
         if (count <= 0)
             return std::nullopt;

@@ -132,6 +132,26 @@ TEST(Threads, AKillThatIsSwallowedStrikesAgainWithoutTheHandlers)
     EXPECT_EQ(notifications, 1);
 }
 
+[[gnu::always_inline]] inline void WaitWithCleanUp()
+{
+    AtScopeEnd local{[] {}};
+    DosSleep(0);
+}
+
+// In a child, because the abandoned stack may leak.
+TEST(ThreadsDeathTest, AKillInCodeInlinedIntoANoexceptFunctionEndsOnlyTheThread)
+{
+    auto killInside = [] {
+        LayerThread([] {
+            DosKillThread(CurrentThreadId());
+            []() noexcept { WaitWithCleanUp(); }();
+            DosSleep(SEM_INDEFINITE_WAIT);
+        }).Join();
+        AbortProcess(0);
+    };
+    EXPECT_EXIT(killInside(), testing::ExitedWithCode(0), "");
+}
+
 TEST(Condition, AKillRunsTheHandlersWithoutTheLockAndUnwindsWithIt)
 {
     std::mutex mutex;
