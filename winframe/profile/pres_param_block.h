@@ -19,6 +19,8 @@ void RyAddPresParamBlock(platform::ByteWriter& block, const platform::ByteWriter
 struct SPresParam {
     ULONG id = 0;
     platform::Bytes value;
+
+    bool operator==(const SPresParam&) const = default;
 };
 
 using PresParamEntry = std::vector<SPresParam>;
