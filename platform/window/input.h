@@ -78,4 +78,3 @@ bool WinSetKeyboardStateTable(HWND desktop, BYTE* table, bool set);
 
 bool WinQueryPointerPos(HWND desktop, POINTL* position);
 bool WinSetPointer(HWND desktop, HPOINTER pointer);
-HPOINTER WinQueryPointer(HWND desktop);

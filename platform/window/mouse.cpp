@@ -53,7 +53,6 @@ struct Press {
 struct Mouse {
     POINTL position;
     HWND hovered = NULLHANDLE;
-    HPOINTER pointer = NULLHANDLE;
     std::optional<Press> press; // the last one
 };
 
@@ -285,13 +284,5 @@ bool WinSetPointer(HWND, HPOINTER pointer)
     if (!shape)
         return SetLastError(PMERR_INVALID_HPTR);
     TheDisplay().SetPointerShape(*shape);
-    DesktopLock lock;
-    TheMouse().pointer = pointer;
     return true;
-}
-
-HPOINTER WinQueryPointer(HWND)
-{
-    DesktopLock lock;
-    return TheMouse().pointer ? TheMouse().pointer : WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, false);
 }

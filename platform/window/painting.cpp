@@ -179,16 +179,6 @@ bool WinValidateRect(HWND handle, const RECTL* rect, bool includeChildren)
     return window;
 }
 
-bool WinQueryUpdateRect(HWND handle, RECTL* bounds)
-{
-    DesktopLock lock;
-    const Window* window = Require(handle);
-    Region area = window ? window->update.Intersected(VisibleRegion(*window)) : Region{};
-    if (bounds)
-        *bounds = area.Bounds();
-    return !area.IsEmpty();
-}
-
 bool WinUpdateWindow(HWND handle)
 {
     if (DesktopLock lock; !RequireOrdinary(handle) || !RequireCurrentQueue())

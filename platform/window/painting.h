@@ -16,7 +16,6 @@ bool WinReleasePS(HPS space);
 // A null rectangle is the whole window. The children of a window without WS_CLIPCHILDREN are painted after it anyway.
 bool WinInvalidateRect(HWND window, const RECTL* rect, bool includeChildren);
 bool WinValidateRect(HWND window, const RECTL* rect, bool includeChildren);
-bool WinQueryUpdateRect(HWND window, RECTL* bounds); // false when there is nothing to paint
 
 // Paints what is invalid in the window and its descendants now.
 bool WinUpdateWindow(HWND window);

@@ -51,11 +51,10 @@ bool WinPostQueueMsg(HMQ queue, ULONG message, MPARAM mp1, MPARAM mp2);
 // or its thread goes first.
 MRESULT WinSendMsg(HWND window, ULONG message, MPARAM mp1, MPARAM mp2);
 
-inline constexpr ULONG BMSG_POST = 0x0000;
 inline constexpr ULONG BMSG_SEND = 0x0001;
 inline constexpr ULONG BMSG_FRAMEONLY = 0x0008;
 
-// To the children of a window.
+// To the children of a window; posted without BMSG_SEND.
 bool WinBroadcastMsg(HWND parent, ULONG message, MPARAM mp1, MPARAM mp2, ULONG options);
 
 // DosRequestMutexSem that serves sent messages while it waits.

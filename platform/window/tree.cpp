@@ -96,11 +96,6 @@ HWND WinQueryDesktopWindow(HAB, LHANDLE)
     return TheDesktop().root->handle;
 }
 
-HWND WinQueryObjectWindow(HWND)
-{
-    return TheDesktop().objectRoot->handle;
-}
-
 HWND WinWindowFromID(HWND parentHandle, ULONG id)
 {
     DesktopLock lock;

@@ -92,7 +92,6 @@ inline constexpr LONG QW_NEXTTOP = 6; // the topmost other visible top-level win
 
 HWND WinQueryWindow(HWND window, LONG relation);
 HWND WinQueryDesktopWindow(HAB anchor = NULLHANDLE, LHANDLE device = NULLHANDLE);
-HWND WinQueryObjectWindow(HWND desktop = HWND_DESKTOP);
 HWND WinWindowFromID(HWND parent, ULONG id);
 
 // True also for the window itself.

@@ -206,3 +206,10 @@ Mask Font::Render(char character) const
 }
 
 } // namespace platform
+
+// Fontconfig links the parts of a pattern by offsets, not pointers, so the leak checker takes the patterns that Cairo
+// keeps cached for lost.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
