@@ -49,7 +49,7 @@ Window& StandIn(Window& topLevel)
 Window* Successor(const Window& topLevel)
 {
     if (Window* owner = OwningTopLevel(topLevel); CanBeActive(owner))
-        return owner;
+        return &StandIn(*owner);
     for (Window* window : TheDesktop().root->children) {
         if (CanBeActive(window))
             return window;
