@@ -3,6 +3,7 @@
 
 #include "winframe/error/error_box.h"
 #include "winframe/frame/menus.h"
+#include "winframe/logo/about_box.h"
 #include "winframe/loop/close_protocol.h"
 #include "winframe/loop/message_loop.h"
 #include "winframe/messages.h"
@@ -13,3 +14,4 @@
 #include "winframe/thread/window_thread.h"
 #include "winframe/window/dialog.h"
 #include "winframe/window/window_data.h"
+#include "winframe/window/window_tree.h"

@@ -1,0 +1,10 @@
+// The program's dialog templates, menus, accelerators, icon, and bubble and help tables.
+#pragma once
+
+void AddProgramResources();
+
+// Its parts.
+void AddMainLayouts();
+void AddTraceDialog();
+void AddMenusAndKeys();
+void AddProgramIcon();

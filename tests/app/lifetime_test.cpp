@@ -1,0 +1,191 @@
+#include "tests/app/main_window_fixture.h"
+
+#include "driver/isdn_driver.h"
+
+#include <thread>
+
+using namespace testing;
+using namespace ids;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Closing = test::MainWindowTest;
+
+TEST_F(Closing, AsksWhileChannelsAreInUseAndSavesTheLastCounts)
+{
+    Start();
+    Feed({"LO 1 CN=a", "HO 1 CN=a RX=5"});
+    ExpectBox("There are active channels\n Really quit?", MBID_NO);
+    EXPECT_NE(Main().PreClose(0), 0u);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+
+    ExpectBox(_, MBID_YES, [&] { Main().ParseStatusLine("HD 1 RX=8"); });
+    Quit(Main().Frame());
+    EXPECT_EQ((*LoadStoredStatistics().Find("a"))[Counter::Total].traffic.received, 8u);
+}
+
+TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
+{
+    Start({.configPath = "stuck"});
+    HWND frame = Main().Frame();
+    CMailbox windowThread(Anchor());
+    auto awaitLine = [&](std::string_view start) {
+        for (bool seen = false; !seen; std::this_thread::yield()) {
+            windowThread.Call([&] {
+                const CTraceLines& lines = Main().TraceWindow()->Lines();
+                for (std::size_t index = 0; index < lines.Count(); ++index)
+                    seen |= lines.At(index).starts_with(start);
+            });
+        }
+    };
+    std::jthread observer([&] {
+        CRyMsgQueue queue(Anchor());
+        awaitLine("stuck in DeInit");
+        platform::AdvanceClock(20s);
+        awaitLine("time to kill = ");
+        windowThread.Call([&] {
+            Main().Command(kMiniItem, CMDSRC_MENU, false);
+            EXPECT_EQ(Main().SendToDriver("VERSION"), 1u);
+        });
+        platform::AdvanceClock(40s);
+    });
+    EXPECT_EQ(Main().PreClose(kCloseFromSystem), 0u);
+    EXPECT_EQ(Main().Frame(), frame);
+    EXPECT_FALSE(Main().Settings().miniMode);
+}
+
+TEST_F(Closing, FloodDuringLayoutSwitchesAndClosingIsCountedExactly)
+{
+    constexpr ULONG kLines = 4000;
+    Start();
+    CMain& main = Main();
+    std::atomic<int> running = 3;
+    std::vector<std::jthread> writers;
+    for (ULONG channel : {1, 2}) {
+        writers.emplace_back([&, channel] {
+            std::string head = std::to_string(channel) + " CN=user ";
+            for (ULONG line = 1; line <= kLines; ++line) {
+                ULONG count = (line - 1) % 100 + 1;
+                const char* code = count == 1 ? "HO " : count == 100 ? "HD " : "HS ";
+                main.IsdnMsg((code + head + "RR=99 RX=" + std::to_string(count)).c_str(), DRVMSG_STATUS | DRVMSG_TRACE);
+            }
+            --running;
+        });
+    }
+    writers.emplace_back([&] {
+        for (ULONG line = 0; line < kLines; ++line)
+            main.IsdnMsg(line % 2 ? "UL 1 CN=user CN=other DM=A" : "UL 1", DRVMSG_STATUS);
+        --running;
+    });
+
+    Choose(kTraceItem);
+    for (int switches = 0; running != 0 || switches < 4; ++switches) {
+        Main().Command(switches % 3 ? kMiniItem : kDebugLayoutKey, CMDSRC_MENU, false);
+        RyWorkMsg(Anchor());
+    }
+    writers.clear();
+    // These are still in the pipe, or waiting for it, when the close begins.
+    for (ULONG line = 1; line <= kLines; ++line)
+        main.ParseStatusLine("HO 1 CN=user RX=" + std::to_string(line));
+    Quit();
+    EXPECT_EQ((*LoadStoredStatistics().Find("user"))[Counter::Monthly].traffic.received, 3 * kLines);
+}
+
+using Profile = test::MainWindowTest;
+
+TEST_F(Profile, DamagedProfileIsReportedOnceAndLeftAlone)
+{
+    test::WriteFile(kProfile, "this is no profile, but it is somebody's");
+    ExpectBox(HasSubstr("cannot be read"), MBID_CANCEL);
+    Start({.skipDriverStart = true});
+    Choose(kMiniItem);
+    Main().FlushStore();
+    Quit();
+    EXPECT_EQ(test::ReadFile(kProfile), "this is no profile, but it is somebody's");
+}
+
+TEST_F(Profile, FailedSaveIsReportedOnce)
+{
+    Start();
+    Main().FlushStore();
+    std::filesystem::remove(kProfile);
+    std::filesystem::create_directory(kProfile);
+    Main().SaveApplication();
+    ExpectBox(HasSubstr("cannot be written"), MBID_CANCEL);
+    Main().FlushStore();
+    Main().FlushStore();
+    AdvanceClock(2000);
+}
+
+TEST_F(Profile, CyclicSavingWritesEachNewSecond)
+{
+    Start();
+    auto storedSeconds = [&] {
+        Main().FlushStore();
+        return (*LoadStoredStatistics().FindOrCreate("a"))[Counter::Total].traffic.seconds;
+    };
+    Feed({"HO 1 CN=a TT=1"});
+    EXPECT_EQ(storedSeconds(), 0u);
+    Main().Settings().saveCyclically = true;
+    Feed({"HS 1 TT=2"});
+    EXPECT_EQ(storedSeconds(), 2u);
+}
+
+class MonthlyReset : public test::MainWindowTest {
+protected:
+    MonthlyReset()
+    {
+        SetDate(14, 3);
+        Start();
+        Feed({"HO 1 CN=Jörg TT=5 RX=100"_cp850});
+        STransferCounter& counter = Monthly();
+        counter.periodicReset = true;
+        counter.resetDay = 15;
+        counter.logFile = "month.log";
+    }
+
+    static void SetDate(UCHAR day, UCHAR month) { platform::SetClockDate({.day = day, .month = month, .year = 2024}); }
+    STransferCounter& Monthly() { return (*Main().Model().Transfers().Find("Jörg"_cp850))[Counter::Monthly]; }
+    void Tick() { AdvanceClock(10000); }
+};
+
+TEST_F(MonthlyReset, AsksUntilAnsweredYesAndLogs)
+{
+    SetDate(14, 4);
+    Tick();
+    SetDate(15, 4);
+    ExpectBox("Monatwechsel, sollen die monatlichen Statistikdaten für User Jörg nun gelöscht werden?"_cp850, MBID_NO);
+    Tick();
+    EXPECT_EQ(Monthly().traffic.received, 100u);
+
+    ExpectBox(_, MBID_YES, [&] { Feed({"UL 1 CN=Abe", "HS 1 RX=120"}); });
+    Tick();
+    Tick();
+    EXPECT_EQ(Monthly().traffic.received, 0u);
+    EXPECT_THAT(test::ReadFile("month.log"),
+        MatchesRegex("15.04.2024 [0-9:]+; J.rg +monthly; auto; +last reset 14.03.2024 .* 5 sec; RX: +120 byte; [^;]*"));
+}
+
+TEST_F(MonthlyReset, CancelStopsTheChecksUntilTheNextLayout)
+{
+    SetDate(15, 4);
+    ExpectBox(_, MBID_CANCEL);
+    Tick();
+    Monthly().askFirst = false;
+    Tick();
+    EXPECT_EQ(Monthly().traffic.received, 100u);
+    Choose(kMiniItem);
+    Tick();
+    EXPECT_EQ(Monthly().traffic.received, 0u);
+}
+
+TEST_F(MonthlyReset, RecordDeletedDuringTheQuestionIsLeftInPeace)
+{
+    SetDate(15, 4);
+    ExpectBox(_, MBID_YES, [&] { Main().Model().Transfers().Delete("Jörg"_cp850); });
+    Tick();
+    EXPECT_EQ(test::ReadFile("month.log"), "");
+}
+
+} // namespace
