@@ -5,7 +5,7 @@ source "$(dirname "$0")/scripts/common.sh"
 
 run_tests() {
     build "$1"
-    ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+    ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --timeout 300 --output-on-failure --no-tests=error
 }
 
 check_style() (

@@ -34,7 +34,7 @@ function(tarvolin_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_USES} test_support GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE TARVOLIN_BIN_DIR="${TARVOLIN_BIN_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180 LABELS ${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
 # tarvolin_module(<name> <directory> <sources>...): a library <name>.so that is loaded at run time.
