@@ -97,6 +97,13 @@ ULONG RySetBackColor(ULONG windowOrRgb, HPS space, ULONG percent, ULONG flags)
     return color.rgb;
 }
 
+void RySetColors(HPS space, ULONG foregroundRgb, ULONG backgroundRgb)
+{
+    CRyTrapFrame frame("RySetColors");
+    RySetBackColor(backgroundRgb, space, 100, kColorIsRgb);
+    RySetColor(foregroundRgb, space, 100, kColorIsRgb);
+}
+
 LONG RyShade(LONG rgb, ULONG percent)
 {
     Components components = Split(static_cast<ULONG>(rgb));

@@ -12,6 +12,7 @@ inline constexpr ULONG kColorIsRgb = 0x2; // the first argument is no window
 // an index. RySetBackColor sets the foreground as well, ready for filling.
 ULONG RySetColor(ULONG windowOrRgb, HPS space, ULONG percent = 100, ULONG flags = 0);
 ULONG RySetBackColor(ULONG windowOrRgb, HPS space, ULONG percent = 100, ULONG flags = 0);
+void RySetColors(HPS space, ULONG foregroundRgb, ULONG backgroundRgb);
 
 // The colour at `percent` of its brightness, for 3-D edges. Brightening stops where the hue would change.
 LONG RyShade(LONG rgb, ULONG percent);
