@@ -64,7 +64,7 @@ struct HELPINIT {
     ULONG idActionBar = 0;
     const char* pszHelpWindowTitle = nullptr;
     ULONG fShowPanelId = CMIC_HIDE_PANEL_ID;
-    const char* pszHelpLibraryName = nullptr; // one path, or several with blanks between them
+    const char* pszHelpLibraryName = nullptr; // paths with blanks between them; one with blanks in it goes in quotes
 };
 
 // Failures leave their HMERR_ code as the thread's last error, and creation also in ulReturnCode.

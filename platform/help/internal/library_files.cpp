@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace platform {
@@ -36,11 +37,9 @@ ULONG LoadFile(const std::string& name, HelpLibrary& library)
 
 ULONG LoadHelpLibraries(const std::string& names, HelpLibrary& library)
 {
-    // The whole comes first: a path on this host may well have blanks in it.
-    if (const ULONG error = LoadFile(names, library); error != HMERR_OPEN_LIB_FILE)
-        return error;
+    // A backslash separates directories here and escapes nothing.
     std::istringstream list(names);
-    for (std::string name; list >> name;) {
+    for (std::string name; list >> std::quoted(name, '"', '\0');) {
         if (const ULONG error = LoadFile(name, library))
             return error;
     }
