@@ -166,13 +166,27 @@ TEST_F(CloseProtocol, IsDeferredUntilAWorkerHasEnded)
     EXPECT_THAT(events, ElementsAre("Main.asked", "Main.save", "Main.destroy"));
 }
 
-TEST_F(CloseProtocol, AnOwnerClosesOnceTheWorkerOfItsOwnedFrameHasEnded)
+TEST_F(CloseProtocol, AnOwnerIsAskedAgainOnceTheWorkerOfItsOwnedFrameHasEnded)
 {
     SampleDialog* child = OpenChild(*main, "Child");
     child->onMessage = PromiseToEndThreads;
     Worker worker(child->Window());
     RunLoop(frame, {CloseMain(), [&] { worker.Finish(); }});
-    EXPECT_THAT(events, testing::IsSupersetOf({"Child.deleted", "Main.destroy"}));
+    EXPECT_THAT(events,
+        ElementsAre("Main.asked", "Child.asked", "Child.save", "Child.destroy", "Child.deleted", "Main.asked",
+            "Main.save", "Main.destroy"));
+}
+
+TEST_F(CloseProtocol, TheSystemsShutdownTakesAnOpenMenuAlong)
+{
+    RunLoop(frame,
+        {[&] { Click(main->SystemMenu()); },
+            [&] {
+                EXPECT_TRUE(WinIsWindowVisible(main->SystemSubmenu()));
+                WinPostMsg(NULLHANDLE, WM_QUIT, 0, 0);
+            }});
+    EXPECT_FALSE(RyIsWindow(main->SystemSubmenu()));
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
 }
 
 TEST_F(CloseProtocol, AWorkerThatNobodyAnswersForIsKilled)

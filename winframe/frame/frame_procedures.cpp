@@ -191,8 +191,11 @@ bool CRyWin::ChangeCloseMode(ECloseMode mode)
 void CRyWin::WorkerEnded(TID thread)
 {
     m_threads.Remove(thread);
-    if (m_close.deferred)
-        RyQueueClose(*m_close.deferred);
+    if (!m_close.deferred)
+        return;
+    // This window has agreed to go, whatever an owner that waits for it says when it is asked again.
+    RyQueueClose({Frame(), m_close.deferred->flags});
+    RyQueueClose(*m_close.deferred);
 }
 
 void CRyWin::FrameDestroyed(HWND frame)

@@ -161,7 +161,8 @@ HWND CRyWin::SetHelp(const char* library, ULONG tableId, const char* title, ULON
     if (library && *library) {
         char path[CCHMAXPATH] = "";
         RyMakeProgramPath(path, library);
-        m_help = {path, tableId};
+        // Blanks separate libraries unless the path is quoted.
+        m_help = {std::strchr(path, ' ') ? RyFormat("\"%s\"", path) : path, tableId};
     } else if (!m_help.library.empty() && tableId) {
         m_help.tableId = tableId;
     }

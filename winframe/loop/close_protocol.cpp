@@ -149,10 +149,8 @@ bool RyCloseWindowList(HWND window, HWND quitWindow, ULONG flags)
 
 void RyCloseWin(HWND window)
 {
-    // The reference is given up first, so that the object is destroyed on its own thread.
     HWND frame = NULLHANDLE;
-    if (const CRyWinRef object{window})
-        frame = object->Frame();
+    RyVisitWinDat(window, [&](const CRyWin& object) { frame = object.Frame(); });
     if (!frame)
         return;
 

@@ -96,28 +96,31 @@ std::vector<SWindowThread> CRyThreadList::Running() const
 
 ULONG RyAddThread(HWND window, TID thread)
 {
-    const CRyWinRef object(window);
-    return object ? object->Threads().Add(window, thread) : 0;
+    ULONG count = 0;
+    RyVisitWinDat(window, [&](CRyWin& object) { count = object.Threads().Add(window, thread); });
+    return count;
 }
 
 bool RyDelThread(HWND window, TID thread)
 {
-    const CRyWinRef object(window);
-    return object && object->Threads().Remove(thread);
+    bool removed = false;
+    RyVisitWinDat(window, [&](CRyWin& object) { removed = object.Threads().Remove(thread); });
+    return removed;
 }
 
 void RyExitThread(HWND window)
 {
-    CRyTrapFrame frame("RyExitThread");
-    const CRyWinRef object(window);
-    if (!object)
-        return;
-
+    CRyTrapFrame trapFrame("RyExitThread");
     const TID thread = RyGetThreadID();
-    object->Threads().MarkEnded(thread);
-    while (!WinPostMsg(object->Frame(), RYM_THREADENDED, thread, 0)) {
-        if (!RyIsWindow(object->Frame())) {
-            object->Threads().Remove(thread);
+    HWND frame = NULLHANDLE;
+    RyVisitWinDat(window, [&](CRyWin& object) {
+        object.Threads().MarkEnded(thread);
+        frame = object.Frame();
+    });
+
+    while (frame && !WinPostMsg(frame, RYM_THREADENDED, thread, 0)) {
+        if (!RyIsWindow(frame)) {
+            RyDelThread(window, thread);
             return;
         }
         DosSleep(kPostRetryPause);

@@ -83,6 +83,13 @@ CRyWin* RyFindWinDat(HWND window)
     return static_cast<CRyWin*>(QueryWinDat(window, kWinDatMagic));
 }
 
+void RyVisitWinDat(HWND window, const std::function<void(CRyWin&)>& action)
+{
+    const CRyLock lock(Registry().windowListMutex);
+    if (CRyWin* object = RyFindWinDat(window))
+        action(*object);
+}
+
 CRyWin* RyOpenWinDat(HWND window)
 {
     const CRyLock lock(Registry().windowListMutex);

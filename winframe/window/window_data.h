@@ -6,6 +6,8 @@
 
 #include "platform/window/win.h"
 
+#include <functional>
+
 class CRyWin;
 
 // The kinds of object that a window pointer may refer to.
@@ -28,6 +30,10 @@ void* QueryWinDat(HWND window, ULONG magic);
 
 // Takes no reference: for the window's own thread, and only until it next sends or dispatches a message.
 CRyWin* RyFindWinDat(HWND window);
+
+// For other threads, which must not end up destroying the object by holding its last reference: runs the action under
+// the window-list mutex if the window has an object. The action sends no message.
+void RyVisitWinDat(HWND window, const std::function<void(CRyWin&)>& action);
 
 // Takes a reference, which RyFreeWinDat gives back.
 CRyWin* RyOpenWinDat(HWND window);
