@@ -77,12 +77,17 @@ MRESULT CTrace::InitDlg(HWND)
     return 0;
 }
 
-bool CTrace::CreateWndSize(bool, SWP& placement)
+bool CTrace::CreateWndSize(bool stored, SWP& placement)
 {
-    if (m_owner.Settings().trace.shown)
-        return false;
-    placement.fl &= ~(SWP_SHOW | SWP_ACTIVATE);
-    return true;
+    // The main window is offered the same place and takes its lower part.
+    if (!stored) {
+        placement.cy /= 2;
+        placement.y += placement.cy;
+    }
+    bool hidden = !m_owner.Settings().trace.shown;
+    if (hidden)
+        placement.fl &= ~(SWP_SHOW | SWP_ACTIVATE);
+    return hidden || !stored;
 }
 
 MRESULT CTrace::Default(ULONG message, MPARAM mp1, MPARAM mp2)

@@ -1,0 +1,210 @@
+#include "tests/desktop/program_test.h"
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+using namespace testing;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Program : public test::ProgramTest {
+protected:
+    static void UseDriver(const char* name) { Store("Morvex", "Zendrik.dll", name); }
+
+    bool MainWindowBecomes(const std::function<bool(const test::ShownWindow&)>& wanted) const
+    {
+        return test::Eventually([&] { return wanted(MainWindow()) && MainWindow().focused; });
+    }
+
+    // Shows the trace window and takes its lines through the clipboard.
+    std::string TraceText()
+    {
+        Click(InMainWindow(160, 5));
+        std::optional<test::ShownWindow> trace;
+        EXPECT_TRUE(test::Eventually([&] { return (trace = Desktop().Find("Morvex Trace")).has_value(); }));
+        Click(trace.value().area.At(60, 33));
+        ActiveWindow("Morvex Trace");
+        PressKeys({"shift+Next", "ctrl+Insert"});
+        EXPECT_TRUE(test::Eventually([&] { return !Clipboard().empty(); }));
+        return Clipboard();
+    }
+};
+
+TEST_F(Program, SessionFromFirstStartToSecondStart)
+{
+    test::Process& first = StartProgram({"/debug"});
+    Dial();
+    ASSERT_TRUE(HangUpAll());
+
+    Xdotool({"windowmove", std::to_string(MainWindow().id), "100", "200"});
+    ASSERT_TRUE(MainWindowBecomes([](auto& window) { return window.area.x == 100; }));
+    test::Area placed = MainWindow().area;
+    ChooseFromMainMenu(MenuItem::Mini);
+    ASSERT_TRUE(MainWindowBecomes([](auto& window) { return window.area.height < 80; }));
+    ChooseFromMainMenu(MenuItem::Mini);
+    ASSERT_TRUE(MainWindowBecomes([&](auto& window) { return window.area == placed; }));
+
+    Click(InMainWindow(80, 23));
+    ASSERT_TRUE(IsConnected());
+    PressKeys({"F3"});
+    ActiveWindow("MORVEX - Question");
+    PressKeys({"y"});
+    ASSERT_EQ(first.Wait(), 0);
+    EXPECT_FALSE(fs::exists("ClearMem.dbg") || fs::exists("bin/ClearMem.dbg"));
+    STraffic total = StoredTotal("Office");
+    EXPECT_GT(total.received, 0u);
+
+    test::Process& second = StartProgram();
+    EXPECT_EQ(MainWindow().area, placed);
+    EXPECT_EQ(Quit(second), 0);
+    EXPECT_EQ(StoredTotal("Office"), total);
+}
+
+TEST_F(Program, DriversShutdownLineGivesTheExitCode)
+{
+    for (auto [number, exitCode] : {std::pair{"3", 3}, {"0", 2}}) {
+        test::Process& program = StartProgram();
+        int width = MainWindow().area.width;
+        PressKeys({"ctrl+alt+shift+c"});
+        ASSERT_TRUE(MainWindowBecomes([&](auto& window) { return window.area.width > width; }));
+        Type(std::string("shutdown\t") + number + "\n");
+        EXPECT_EQ(program.Wait(), exitCode);
+    }
+    EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));
+}
+
+TEST_F(Program, SaysWhenTheDriverIsMissingOrTooOld)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"no_such_driver", "Morvex - driver not loaded", "could not load ZENDRIK.DLL, rc = "},
+        {"old_driver", "Morvex - driver too old", "ILLEGAL VERSION OF DLL (0x12B)"},
+    };
+    for (const auto& [driver, title, traceLine] : cases) {
+        fs::remove(kProfile);
+        UseDriver(driver);
+        StoreSettings([](SSettingsRec& settings) { settings.neverShowLogo = true; });
+        SetClipboard("");
+        test::Process& program = LaunchProgram();
+        ActiveWindow(title);
+        EXPECT_THAT(TraceText(), HasSubstr(traceLine));
+        Desktop().RequestClose(MainWindow());
+        EXPECT_EQ(program.Wait(), 0);
+    }
+}
+
+TEST_F(Program, SwitchesChooseProfileAndDriverUse)
+{
+    // With these configurations the test driver would fault in Init, or never return from DeInit.
+    UseDriver("test_driver");
+    StoreSettings([](SSettingsRec& settings) { settings.neverShowLogo = true; });
+    test::WriteFile("fault", "");
+    test::WriteFile("stuck, linger", "");
+
+    test::Process& unstarted = LaunchProgram({"/nothread", "fault", "/debug", "/nodebug"});
+    ActiveWindow("Morvex");
+    EXPECT_EQ(Quit(unstarted), 0);
+    EXPECT_EQ(Quit(StartProgram({"fault", "stuck, linger", "/NoDeinit"})), 0);
+
+    std::string before = test::ReadFile(kProfile);
+    EXPECT_EQ(Quit(StartProgram({"/INI:C:" + Home().Path().string() + "\\other profile.ini"})), 0);
+    EXPECT_THAT(test::ReadFile("other profile.ini"), HasSubstr("Provider"));
+    EXPECT_EQ(test::ReadFile(kProfile), before);
+}
+
+TEST_F(Program, TakesOverTheOldProfile)
+{
+    Store("Morvex", "DefaultUser", "Workshop");
+    fs::rename(kProfile, "bin/Morvex.ini");
+    EXPECT_EQ(Quit(StartProgram()), 0);
+    EXPECT_FALSE(fs::exists("bin/Morvex.ini"));
+    EXPECT_EQ(Stored("Morvex", "DefaultUser"), "Workshop");
+}
+
+TEST_F(Program, SecondInstanceJumpsToTheFirstOrAsks)
+{
+    StoreSettings([](SSettingsRec& settings) { settings.warnIfRunning = settings.jumpToRunning = true; });
+    test::Process& first = LaunchProgram();
+    // Another test's program may have the driver loaded at this moment.
+    ASSERT_TRUE(test::Eventually([&] { return !Desktop().Windows().empty(); }));
+    if (Desktop().Find("MORVEX - Question")) {
+        ActiveWindow("MORVEX - Question");
+        PressKeys({"y"});
+    }
+    Xdotool({"windowminimize", std::to_string(ActiveWindow("Morvex").id)});
+    ASSERT_TRUE(Disappears("Morvex"));
+    EXPECT_EQ(LaunchProgram().Wait(), 0);
+    ActiveWindow("Morvex");
+
+    StoreSettings([](SSettingsRec& settings) { settings.jumpToRunning = false; });
+    test::Process& declined = LaunchProgram();
+    ActiveWindow("MORVEX - Question");
+    PressKeys({"Return"});
+    EXPECT_EQ(declined.Wait(), 0);
+    EXPECT_TRUE(first.IsRunning());
+}
+
+TEST_F(Program, SavesWhenTheSystemEndsItOrTheDisplayGoes)
+{
+    test::Process& terminated = StartProgram();
+    Dial();
+    terminated.Signal(SIGTERM);
+    EXPECT_EQ(terminated.Wait(), 0);
+    STraffic total = StoredTotal("Office");
+    EXPECT_GT(total.received, 0u);
+
+    test::Process& orphaned = StartProgram();
+    Dial();
+    StopServer();
+    EXPECT_THAT(orphaned.Wait(), Optional(Lt(128)));
+    EXPECT_THAT(orphaned.Errors(), HasSubstr("display"));
+    EXPECT_GT(StoredTotal("Office").received, total.received);
+}
+
+// Prints how far behind the stored seconds were. Repeat it with --gtest_repeat to try many moments.
+TEST_F(Program, ProfileSurvivesAKillAtAnyMoment)
+{
+    StoreSettings([](SSettingsRec& settings) { settings.saveCyclically = true; });
+    test::Process& program = StartProgram();
+    Click(InMainWindow(10, 29));
+    Click(InMainWindow(80, 23));
+    ASSERT_TRUE(IsConnected());
+    auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(test::Eventually([] { return StoredTotal("Office").seconds > 0; }));
+
+    std::this_thread::sleep_for(1ms * (std::random_device()() % 2000));
+    program.Signal(SIGKILL);
+    auto connected = (std::chrono::steady_clock::now() - opened) / 1s;
+    program.Wait();
+    ULONG stored = StoredTotal("Office").seconds;
+    EXPECT_GT(stored, 0u);
+    std::printf("seconds behind: %ld\n", connected - stored);
+}
+
+TEST_F(Program, MissingHelpFileIsReportedAndNoObstacle)
+{
+    fs::remove("bin/Tarvolin.hlp");
+    test::Process& program = LaunchProgram();
+    ActiveWindow("tarvolin");
+    PressKeys({"Return"});
+    ActiveWindow("Morvex");
+    PressKeys({"F1"});
+    EXPECT_EQ(Quit(program), 0);
+}
+
+TEST_F(Program, DriverThatFaultsLeavesADump)
+{
+    UseDriver("test_driver");
+    test::WriteFile("fault", "");
+    EXPECT_EQ(LaunchProgram({"fault"}).Wait(), 3);
+    std::vector<std::string> dumps;
+    for (const fs::path& file : fs::recursive_directory_iterator(".")) {
+        if (std::isdigit(file.filename().c_str()[0]))
+            dumps.push_back(test::ReadFile(file));
+    }
+    EXPECT_THAT(dumps, ElementsAre(HasSubstr("TEST_DRIVER")));
+}
+
+} // namespace
