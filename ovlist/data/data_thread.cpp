@@ -72,7 +72,7 @@ void RowSource::StopDataThread()
         return;
     ++m_run;
     m_requests.Clear();
-    if (!m_requests.Insert({}, kStopRequestTimeout))
+    if (m_requests.Insert({}, kStopRequestTimeout) == CGetQueue::Outcome::Busy)
         m_requests.Insert({}, kStopRequestTimeout);
     if (platform::WaitForThreadEnd(m_thread, platform::DeadlineAfter(kTimeToStop)) != NO_ERROR) {
         DosKillThread(m_thread);
@@ -127,11 +127,13 @@ bool RowSource::Serve(SOVListRequest request)
     std::unique_lock lock(m_mutex);
     if (!IsWanted(request))
         return false;
-    const SRowData* entry = m_cache.FindCache(request.row, request.cols.first);
+    SRowData* entry = m_cache.FindCache(request.row, request.cols.first);
     if (entry && entry->cols.last >= request.cols.last)
         return true;
-    if (entry)
+    if (entry) {
         request.cols.first = entry->cols.last + 1;
+        ++entry->requests;
+    }
 
     m_fetch = {request.row};
     m_answerCounter = 0;

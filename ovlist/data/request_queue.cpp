@@ -9,14 +9,16 @@ CGetQueue::CGetQueue()
 {
 }
 
-bool CGetQueue::Insert(const SOVListRequest& request, ULONG timeout)
+CGetQueue::Outcome CGetQueue::Insert(const SOVListRequest& request, ULONG timeout)
 {
     CRyTrapFrame frame("CGetQueue::Insert");
     const std::unique_lock lock = m_mutex.LockWithin(timeout);
-    if (!lock || !CSortList::Insert(&request, 0, &request))
-        return false;
+    if (!lock)
+        return Outcome::Busy;
+    const bool renewed = Del(&request, 0);
+    CSortList::Insert(&request, 0, &request);
     m_inserted.Post();
-    return true;
+    return renewed ? Outcome::Renewed : Outcome::Added;
 }
 
 std::optional<SOVListRequest> CGetQueue::GetLast(ULONG timeout)

@@ -17,10 +17,12 @@ struct SOVListRequest {
 // Equal requests collapse into one. Those for painting come out first, and each kind from the top row down.
 class CGetQueue : private CSortList {
 public:
+    enum class Outcome { Added, Renewed, Busy };
+
     CGetQueue();
 
-    // False when the request is there already or the queue stayed busy.
-    bool Insert(const SOVListRequest& request, ULONG timeout);
+    // A request for the same cells gives way to the newer one, which knows their row as it is now.
+    Outcome Insert(const SOVListRequest& request, ULONG timeout);
     std::optional<SOVListRequest> GetLast(ULONG timeout);
     bool IsEmpty();
     void Clear();

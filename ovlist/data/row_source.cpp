@@ -117,14 +117,15 @@ APIRET RowSource::GetData(SOVListRequest request, RowTexts& texts)
         }
         if (request.cols.IsEmpty() || fetches == kFetchesPerCall)
             return NO_ERROR;
-        if (entry && !m_cache.IsRowBuffer() && entry->requests++ >= kUnansweredLimit)
+        if (entry && !m_cache.IsRowBuffer() && entry->requests >= kUnansweredLimit)
             return NO_ERROR;
+        // A data thread counts a request when it serves it, since it may drop it instead.
+        if (entry && !HasDataThread())
+            ++entry->requests;
         lock.unlock();
 
-        if (HasDataThread()) {
-            m_requests.Insert(request, kQueueTimeout);
-            return NO_ERROR;
-        }
+        if (HasDataThread())
+            return m_requests.Insert(request, kQueueTimeout) == CGetQueue::Outcome::Busy ? ERROR_TIMEOUT : NO_ERROR;
         CallHandler(request);
     }
 }

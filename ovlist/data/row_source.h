@@ -1,6 +1,6 @@
 // Where a list gets its texts from: the owner's data handler behind the row cache, on the window thread or on a data
-// thread. That thread shares ownership of this object and knows nothing else of the list, so one that hangs in a handler
-// can outlive the window.
+// thread. That thread shares ownership of this object and knows nothing else of the list, so one that hangs in a
+// handler can outlive the window.
 #pragma once
 
 #include "ovlist/data/request_queue.h"
@@ -52,7 +52,7 @@ public:
     void ClearCache(Range rows);
 
     // Delivers what is cached or can be fetched now; with a data thread the rest is queued. Fails only when the cache
-    // stays locked.
+    // or the queue stays locked.
     APIRET GetData(SOVListRequest request, RowTexts& texts);
 
     void StartDataThread();

@@ -56,6 +56,8 @@ public:
 
     // What shows of these rows.
     Span VisibleSpan(Range rows) const;
+    bool IsRowViewable(LONG row) const { return !VisibleSpan({row, row}).IsEmpty(); }
+    LONG BottomRow() const { return RowsIn(BodyBand()).last; }
 
     // How far to scroll for all of a body row to show.
     LONG QueryRowViewable(LONG row) const;

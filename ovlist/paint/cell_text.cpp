@@ -84,13 +84,17 @@ void CellText::ApplyTag(const Element& tag, SCellAttr& state) const
     }
 }
 
-// Nothing comes of a tag that only changes the state.
 std::optional<CellItem> CellText::Measure(const Element& element, SCellAttr& state) const
 {
-    if (element.IsText()) {
-        m_fonts.SetFont(state.fontName, state.fontFlags);
-        return QueryElemText(m_fonts.Space(), element.text);
-    }
+    if (!element.IsText())
+        return JumpTag(element, state);
+    m_fonts.SetFont(state.fontName, state.fontFlags);
+    return QueryElemText(m_fonts.Space(), element.text);
+}
+
+// Nothing comes of a tag that only changes the state.
+std::optional<CellItem> CellText::JumpTag(const Element& element, SCellAttr& state) const
+{
     switch (element.tag) {
     case Tag("IB"): return QueryElemBitmap(element.Number());
     case Tag("II"): return QueryElemPointer(element.Number());

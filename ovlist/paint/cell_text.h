@@ -45,6 +45,7 @@ private:
 
     void ApplyTag(const Element& tag, SCellAttr& state) const;
     std::optional<CellItem> Measure(const Element& element, SCellAttr& state) const;
+    std::optional<CellItem> JumpTag(const Element& element, SCellAttr& state) const;
     CellItem QueryElemButton(ULONG symbol) const;
     LONG QueryTextWidth(CompiledCell elements, Parts parts) const;
     LONG AlignedX(LONG width) const;

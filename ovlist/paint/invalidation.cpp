@@ -69,7 +69,8 @@ void COVList::InvalidateCell(LONG row, Range cols, Repaint when)
 void COVList::InvalidateFrom(LONG row)
 {
     const Span band = m_rows.ScrollBand();
-    const LONG top = row > Rows().header ? std::clamp(m_rows.YFromRow(row - 1), std::min(band.from, band.to), band.to) : band.to;
+    const LONG top =
+        row > Rows().header ? std::clamp(m_rows.YFromRow(row - 1), std::min(band.from, band.to), band.to) : band.to;
     InvalidateRect(RectOf(View().Across(), {View().area.yBottom, top}), Repaint::Later);
 }
 
@@ -94,14 +95,15 @@ void COVList::DrawCursor()
         WinDestroyCursor(m_window);
         return;
     }
-    WinCreateCursor(m_window, frame.xLeft, frame.yBottom, frame.Width(), frame.Height(), CURSOR_HALFTONE | CURSOR_FRAME, &clip);
+    WinCreateCursor(
+        m_window, frame.xLeft, frame.yBottom, frame.Width(), frame.Height(), CURSOR_HALFTONE | CURSOR_FRAME, &clip);
     WinShowCursor(m_window, true);
 }
 
 // OVL_BEYOND stands for the whole data area. The marks of a drop above or below make a line of the frame.
 void COVList::EmphasisBox(Canvas& canvas, LONG row, ULONG kinds, const RECTL& clip) const
 {
-    if (kinds == 0 || (row != OVL_BEYOND && !Rows().All().Contains(row)))
+    if (kinds == 0 || (row != OVL_BEYOND && !m_rows.IsRowViewable(row)))
         return;
     Span height = row == OVL_BEYOND ? View().Upward() : m_rows.CellSpan(row);
     if (kinds & OVLC_TARGETBELOW)
