@@ -70,7 +70,8 @@ TEST_F(Program, DriversShutdownLineGivesTheExitCode)
         int width = MainWindow().area.width;
         PressKeys({"ctrl+alt+shift+c"});
         ASSERT_TRUE(MainWindowBecomes([&](auto& window) { return window.area.width > width; }));
-        Type(std::string("shutdown\t") + number + "\n");
+        Type(std::string("shutdown\t") + number);
+        PressKeys({"Return"});
         EXPECT_EQ(program.Wait(), exitCode);
     }
     EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));

@@ -3,7 +3,9 @@
 #include "platform/display/internal/x11.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/eventfd.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -60,9 +62,9 @@ void Report(Mailbox& mailbox, const HostEvent& event)
         handler(event);
 }
 
-void ReportLoss(Mailbox& mailbox)
+void ReportLoss(Mailbox& mailbox, int errorStream)
 {
-    std::fputs("The connection to the display has been lost.\n", stderr);
+    dprintf(errorStream, "The connection to the display has been lost.\n");
     std::unique_lock lock(mailbox.mutex);
     mailbox.lost = true;
     mailbox.clipboardRead.NotifyAll();
@@ -76,7 +78,9 @@ std::optional<ScreenLayout> SdlDesktop::Connect(Mailbox& mailbox)
 {
     for (const auto& [name, value] : kHints)
         SDL_SetHintWithPriority(name, value, SDL_HINT_OVERRIDE);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !x11::Attach([&mailbox] { ReportLoss(mailbox); }))
+    // The program may lead standard error into one of its windows, where nobody would read of the loss.
+    static const int errorStream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !x11::Attach([&mailbox] { ReportLoss(mailbox, errorStream); }))
         return std::nullopt;
     return MeasureScreen();
 }
