@@ -31,12 +31,15 @@ constexpr SIdRange kWindowSystemIds[] = {{0x1001, 0x1005}, {0x1007, 0x1007}, {0x
     {0x4010, 0x4017}, {0x4019, 0x401E}, {0x4020, 0x4022}, {0x4024, 0x4026}, {0x4028, 0x402B}, {0x402D, 0x4039},
     {0x4040, 0x4040}, {0x5001, 0x5009}};
 
+constexpr const char* kSharedByManagerAndShell = "The window manager or the shell reported error 1016 or 130B.";
+
 constexpr SErrorText kWindowSystemTexts[] = {
     {{0x1001, 0x1001}, "An invalid window handle was specified."},
     {{0x1002, 0x1002}, "An invalid message-queue handle was specified."},
     {{0x1003, 0x1003}, "The value of a parameter was not within the defined valid range for that parameter."},
     {{0x100A, 0x100A}, "The specified resource identity could not be found."},
     {{0x100E, 0x1010}, "Invalid data was found within the heap."},
+    {{0x1016, 0x1016}, kSharedByManagerAndShell},
     {{0x101A, 0x101A}, "The handle names no accelerator table."},
     {{0x101B, 0x101B}, "The handle names no pointer or icon."},
     {{0x101C, 0x101C}, "The handle names no enumeration of windows."},
@@ -53,11 +56,18 @@ constexpr SErrorText kWindowSystemTexts[] = {
     {{0x1200, 0x1200}, "A DOS call returned an error."},
     {{0x1301, 0x1301}, "Unable to open initialization file (due to lack of disk space for example)."},
     {{0x1309, 0x1309}, "An error occurred during memory management."},
+    {{0x130B, 0x130B}, kSharedByManagerAndShell},
     {{0x1530, 0x1530}, "Attempted to start an application whose type is not recognized by OS/2."},
+    {{0x164B, 0x164B},
+        "The message layer reported error 164B. Things to check:\no the message's parameters\no the window it is for"},
     {{0x1F00, 0x1F00}, "A drag operation is not in progress at this time."},
     {{0x2001, 0x2001}, "An attempt was made to begin a new area while an existing area bracket was already open."},
+    {{0x2005, 0x2005},
+        "The graphics engine reported error 2005. Things to check:\no the call's arguments\no the system's resources"},
     {{0x2019, 0x2022}, "Miscellaneous error available for use by user written device drivers."},
     {{0x207F, 0x207F}, "The handle names no presentation space."},
+    {{0x2089, 0x208A}, "The graphics engine reported error 2089 or 208A."},
+    {{0x209E, 0x209F}, "The graphics engine reported error 209E or 209F."},
     {{0x4003, 0x4003},
         "The device has not been installed.  PMERR_SPL_DRIVER_ERROR No Presentation Manager device driver supplied or "
         "found."},
@@ -73,6 +83,37 @@ constexpr SErrorText kWindowSystemGroups[] = {
     {{0x2000, 0x3FFF}, "The graphics engine"},
     {{0x4000, 0x4FFF}, "The print spooler"},
     {{0x5000, 0x5FFF}, "The picture converter"},
+};
+
+constexpr SIdRange kHelpIds[] = {
+    {0x1001, 0x100D}, {0x2001, 0x2009}, {0x2010, 0x2011}, {0x2013, 0x2013}, {0x3001, 0x3012}};
+
+constexpr SErrorText kHelpTexts[] = {
+    {{0x1001, 0x1001},
+        "There is no frame window in the window chain from which to find or set the associated help instance."},
+    {{0x1002, 0x1002}, "The handle of the window that is to get the help instance names no window."},
+    {{0x1003, 0x1003}, "The handle that is to be associated with the window names no help instance."},
+    {{0x1004, 0x1004}, "The handle that is to be destroyed names no help instance."},
+    {{0x1005, 0x1005}, "None of the window's parents and owners has a help instance."},
+    {{0x1006, 0x1006}, "The handle names no help instance."},
+    {{0x1007, 0x1007}, "The handle whose help instance was asked for names no window."},
+    {{0x1009, 0x1009}, "The application did not provide a help table for context-sensitive help."},
+    {{0x100B, 0x100B}, "The help table has no entry for this window."},
+    {{0x2003, 0x2003}, "The library file cannot be opened."},
+    {{0x2004, 0x2004}, "Reading the help library failed."},
+    {{0x2006, 0x2006}, "The file is no help library, or it is damaged."},
+    {{0x2010, 0x2010}, "Unable to find the requested help panel."},
+    {{0x2011, 0x2011}, "The help instance has no library to take the panel from."},
+    {{0x2013, 0x2013}, "Unable to load resource data link library."},
+    {{0x3001, 0x3001}, "Not enough memory is available."},
+    {{0x300E, 0x300E}, "The DDF handle is invalid."},
+    {{0x3012, 0x3012}, "Internal error detected by the Help Manager."},
+};
+
+constexpr SErrorText kHelpGroups[] = {
+    {{0x1000, 0x1FFF}, "The help instance"},
+    {{0x2000, 0x2FFF}, "The help library"},
+    {{0x3000, 0x3FFF}, "The composer of dynamic help panels"},
 };
 
 bool Contains(SIdRange range, USHORT id)
@@ -108,4 +149,9 @@ void Assign(CMem& buffer, const std::string& text)
 void RyPMErrorText(ULONG errorId, CMem& text)
 {
     Assign(text, Describe(LOUSHORT(errorId), kWindowSystemIds, kWindowSystemTexts, kWindowSystemGroups));
+}
+
+void RyHMErrorText(ULONG errorId, CMem& text)
+{
+    Assign(text, Describe(LOUSHORT(errorId), kHelpIds, kHelpTexts, kHelpGroups));
 }

@@ -1,7 +1,8 @@
-// English sentences for the error ids of the window system.
+// English sentences for the error ids of the window system and of the Help Manager.
 #pragma once
 
 #include "base/containers/mem.h"
 
-// Sets the buffer to the text for the id's low 16 bits, with its NUL.
+// Both set the buffer to the text for the id's low 16 bits, with its NUL.
 void RyPMErrorText(ULONG errorId, CMem& text);
+void RyHMErrorText(ULONG errorId, CMem& text);

@@ -52,7 +52,7 @@ void CreateIcon(HWND dialog, USHORT iconId)
         dialog, HWND_BOTTOM, iconId, nullptr, nullptr);
 }
 
-// The dialog grows or shrinks with the text, about its middle.
+// The dialog grows or shrinks with the text.
 void FitText(HWND dialog, const char* text)
 {
     const HWND control = WinWindowFromID(dialog, kAboutText);
@@ -63,7 +63,7 @@ void FitText(HWND dialog, const char* text)
     WinSetWindowText(control, text);
 
     const SWP box = RyPosition(dialog);
-    RyPlace(dialog, RECTL::At({box.x, std::max(box.y - growth / 2, 0)}, {box.cx, box.cy + growth}));
+    WinSetWindowPos(dialog, NULLHANDLE, 0, 0, box.cx, box.cy + growth, SWP_SIZE);
 }
 
 void Initialize(HWND dialog, const SAboutParameters& about)
