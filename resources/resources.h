@@ -6,5 +6,6 @@ void AddProgramResources();
 // Its parts.
 void AddMainLayouts();
 void AddTraceDialog();
+void AddSettingsPages();
 void AddMenusAndKeys();
 void AddProgramIcon();

@@ -68,6 +68,8 @@ bool CMain::LineCommand(USHORT id)
 bool CMain::WindowCommand(USHORT id)
 {
     switch (id) {
+    case ids::kSettingsItem: OpenSettings(); return true;
+    case ids::kStatisticsItem: OpenStatistics(); return true;
     case ids::kTitleBarItem: ToggleTitleBar(); return true;
     case ids::kMiniItem: ToggleMiniMode(); return true;
     case ids::kDebugLayoutKey: CreateLayout(ids::kDebugLayout); return true;

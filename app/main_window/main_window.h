@@ -16,6 +16,7 @@
 #include "base/thread/thread.h"
 #include "winframe/winframe.h"
 
+class CSettings;
 class CTrace;
 
 enum class TraceFileMode : ULONG { Off, Write, Append };
@@ -102,6 +103,12 @@ public:
     // resets.cpp
     void ResetStatistics(const std::string& name, Counter which, ResetCause cause);
     void Timer(ULONG id) override;
+
+    // settings.cpp
+    // Null while it is closed.
+    CSettings* SettingsWindow() const { return m_settingsWindow; }
+    // Has the driver follow the trace file's check boxes on that page.
+    void TraceFile(HWND page);
 
 private:
     enum class DriverState { Unloaded, Loaded, Starting, Started };
@@ -239,6 +246,12 @@ private:
     // False when the user has cancelled the checks.
     bool ResetIfDue(const std::string& name, Counter which);
 
+    // settings.cpp
+    void OpenSettings();
+    void OpenStatistics();
+    void ShowStatistics(const std::set<std::string>& grown) const;
+    void ShowReset() const;
+
     // replay.cpp
     void StartReplay();
     void StopReplay();
@@ -258,6 +271,7 @@ private:
     SMenus m_menus;
     SCtrlCh m_channelControl;
     CTrace* m_trace = nullptr;
+    CSettings* m_settingsWindow = nullptr;
     SReplay m_replay;
     bool m_askingForReset = false;
     bool m_closing = false;

@@ -81,4 +81,5 @@ void CMain::ResetStatistics(const std::string& name, Counter which, ResetCause c
     // At once, or a crash would bring back what the log already accounts for.
     SaveCounters(Profile(), *record);
     ChannelList().UpdateRows();
+    ShowReset();
 }

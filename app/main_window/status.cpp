@@ -120,6 +120,7 @@ void CMain::ShowChanges()
         ShowTransfer();
     }
 
+    ShowStatistics(changes.counted);
     if (m_settings.saveCyclically) {
         for (const std::string& name : changes.ticked)
             SaveCounters(Profile(), *m_model.Transfers().Find(name));

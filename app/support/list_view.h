@@ -57,6 +57,11 @@ inline LONG BodyRowOf(const SOVListCell& cell)
     return (cell.flags & OVLA_MASK) == OVLA_BODY && cell.row >= 0 ? cell.row : OVL_NONE;
 }
 
+inline bool IsSelectionChange(USHORT code, MPARAM mp2)
+{
+    return code == OVLN_SELECT && (PointerFromMp<SOVListChange>(mp2)->flags & OVLK_SELECTION);
+}
+
 // One cell that shows outside text as it is.
 inline std::string PlainCell(std::string_view text)
 {

@@ -1,0 +1,17 @@
+// The page with the options for starting and ending the program.
+#pragma once
+
+#include "app/settings/settings_page.h"
+
+class CInitOptPage : public CSettingsPage {
+public:
+    explicit CInitOptPage(CSettings& settings);
+
+    void CtrlButton(USHORT id, USHORT code, MPARAM mp2) override;
+    void CtrlComboBox(USHORT id, USHORT code, MPARAM mp2) override;
+    // The switches are in the settings record at once; the three texts wait for this.
+    void SaveApplication() override;
+
+private:
+    void EnableJump() const;
+};

@@ -1,0 +1,24 @@
+// The page with the main window's two sets of view options, of which it shows one at a time, and its transfer units.
+#pragma once
+
+#include "app/settings/settings_page.h"
+
+struct SViewSet;
+
+class CViewOptPage : public CSettingsPage {
+public:
+    explicit CViewOptPage(CSettings& settings);
+
+    void CtrlButton(USHORT id, USHORT code, MPARAM mp2) override;
+    void CtrlComboBox(USHORT id, USHORT code, MPARAM mp2) override;
+    void CtrlListBox(USHORT id, USHORT code, MPARAM mp2) override;
+
+private:
+    SViewSet& EditedSet() const;
+    void InsertItems() const;
+    void Fill();
+    void TakeScrollBarMode(USHORT clicked) const;
+
+    // The lists also report the selections that the page makes itself.
+    bool m_filling = false;
+};
