@@ -166,8 +166,8 @@ void SdlDesktop::ServeDevices(const Requests& requests)
         SDL_SetClipboardText(requests.clipboard->c_str());
     if (requests.readsClipboard)
         ReadClipboard();
-    if (requests.tone)
-        m_speaker.Play(*requests.tone);
+    if (!requests.tune.Tones().empty())
+        m_speaker.Play(requests.tune);
 }
 
 void SdlDesktop::ReadClipboard()

@@ -103,7 +103,7 @@ public:
 
     void Beep(ULONG hertz, ULONG milliseconds) override
     {
-        Ask([&](Requests& requests) { requests.tone = Tone{hertz, milliseconds}; });
+        Ask([&](Requests& requests) { requests.tune.Add({hertz, milliseconds}); });
     }
 
 private:

@@ -18,7 +18,7 @@ struct Requests {
     std::optional<bool> captured;
     std::optional<std::string> clipboard;
     bool readsClipboard = false;
-    std::optional<Tone> tone;
+    Tune tune;
 };
 
 // The last picture of a window, and what of it the host has not seen.

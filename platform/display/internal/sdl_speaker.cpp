@@ -15,6 +15,8 @@ constexpr int kSampleRate = 44100;
 constexpr Uint16 kBufferSamples = 1024;
 constexpr double kAmplitude = 6000;
 constexpr ULONG kLongestTone = 5000;
+// A storm of beeps must not go on sounding long after it is over.
+constexpr ULONG kLongestBacklog = 1000;
 constexpr ULONG kTimeToDrain = 300;
 
 std::vector<Sint16> SamplesOf(Tone tone)
@@ -39,18 +41,26 @@ bool SdlSpeaker::Open()
     return !m_unavailable;
 }
 
-void SdlSpeaker::Play(Tone tone)
+void SdlSpeaker::Play(const Tune& tune)
 {
     if (!Open()) {
         x11::RingBell();
         return;
     }
+    for (Tone tone : tune.Tones())
+        Queue(tone);
+    SDL_PauseAudioDevice(m_device, 0);
+}
+
+void SdlSpeaker::Queue(Tone tone)
+{
+    const Uint64 backlog = SDL_GetQueuedAudioSize(m_device) / sizeof(Sint16) * 1000 / kSampleRate;
+    if (backlog > kLongestBacklog)
+        return;
     tone.milliseconds = std::min(tone.milliseconds, kLongestTone);
     const std::vector<Sint16> samples = SamplesOf(tone);
-    SDL_ClearQueuedAudio(m_device);
     SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
-    SDL_PauseAudioDevice(m_device, 0);
-    m_silentAt = SDL_GetTicks64() + tone.milliseconds + kTimeToDrain;
+    m_silentAt = SDL_GetTicks64() + backlog + tone.milliseconds + kTimeToDrain;
 }
 
 int SdlSpeaker::Attend()

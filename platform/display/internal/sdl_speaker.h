@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <span>
+
 namespace platform {
 
 struct Tone {
@@ -12,16 +15,33 @@ struct Tone {
     ULONG milliseconds = 0;
 };
 
+// Tones in a row. It allocates nothing, because a crash handler beeps; what does not fit is dropped.
+class Tune {
+public:
+    void Add(Tone tone)
+    {
+        if (m_count < m_tones.size())
+            m_tones[m_count++] = tone;
+    }
+
+    std::span<const Tone> Tones() const { return {m_tones.data(), m_count}; }
+
+private:
+    std::array<Tone, 16> m_tones;
+    std::size_t m_count = 0;
+};
+
 class SdlSpeaker {
 public:
-    // Without audio, the X server's bell rings instead.
-    void Play(Tone tone);
+    // Behind what is still sounding. Without audio, the X server's bell rings instead.
+    void Play(const Tune& tune);
 
     // Closes the device once it is silent. Returns in how many milliseconds to call again, or -1.
     int Attend();
 
 private:
     bool Open();
+    void Queue(Tone tone);
 
     SDL_AudioDeviceID m_device = 0;
     Uint64 m_silentAt = 0;
