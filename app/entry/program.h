@@ -5,8 +5,6 @@
 
 #include <span>
 
-inline constexpr std::size_t kLongestPath = 4096;
-
 // Registers the resources and window classes that the main window needs.
 void RegisterProgramWindows(LHANDLE anchorBlock);
 

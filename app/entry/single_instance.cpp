@@ -1,7 +1,7 @@
 #include "app/entry/single_instance.h"
 
 #include "app/driver/driver_binding.h"
-#include "app/entry/program.h"
+#include "base/files/paths.h"
 #include "base/system/queries.h"
 #include "platform/controls/controls.h"
 #include "platform/kernel/dos.h"

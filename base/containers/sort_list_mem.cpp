@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr ULONG kPage = 4096;
 constexpr ULONG kReserve = 16;
 
 } // namespace
@@ -20,8 +19,8 @@ CRySortList::CSortListMem::~CSortListMem()
 // Keeping up to one spare page stops a size that hovers at a page border from reallocating each time.
 void CRySortList::CSortListMem::SetSize(ULONG size)
 {
-    ULONG wanted = (size + kReserve + kPage - 1) / kPage * kPage;
-    if (m_allocated < wanted || m_allocated > wanted + kPage) {
+    ULONG wanted = RyPageCount(size + kReserve) * platform::kPageSize;
+    if (m_allocated < wanted || m_allocated > wanted + platform::kPageSize) {
         if (auto* data = static_cast<BYTE*>(m_owner.AllocMem(wanted))) {
             RyMemMove(data, m_data, std::min(m_used, size));
             Free();

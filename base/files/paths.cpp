@@ -13,8 +13,6 @@ namespace {
 constexpr char kSeparators[] = "\\/";
 constexpr std::size_t kRootLength = sizeof "C:\\" - 1;
 constexpr ULONG kDriveNumberMask = 0x1F;
-// The host allows far longer paths than CCHMAXPATH; only a caller's buffer limits a result.
-constexpr ULONG kLongestPath = 4096;
 
 bool IsSeparator(char character)
 {
@@ -68,7 +66,8 @@ std::string ProgramDirectory()
     PIB* process = nullptr;
     DosGetInfoBlocks(&thread, &process);
     char program[kLongestPath];
-    if (RyQueryModuleName(process->pib_ulpid, program) != NO_ERROR || !RyMakeFullPath(program, RyCorrectPathCase(program)))
+    if (RyQueryModuleName(process->pib_ulpid, program) != NO_ERROR
+        || !RyMakeFullPath(program, RyCorrectPathCase(program)))
         return {};
     return DirectoryOf(program);
 }
@@ -78,7 +77,8 @@ void CorrectLastComponent(char* path, std::size_t start, std::size_t end)
     HDIR search = HDIR_CREATE;
     FILEFINDBUF3 entry{};
     ULONG count = 1;
-    if (DosFindFirst(std::string(path, end).c_str(), &search, FILE_DIRECTORY, &entry, sizeof entry, &count, FIL_STANDARD))
+    if (DosFindFirst(
+            std::string(path, end).c_str(), &search, FILE_DIRECTORY, &entry, sizeof entry, &count, FIL_STANDARD))
         return;
     if (entry.cchName == end - start)
         std::copy_n(entry.achName, entry.cchName, path + start);

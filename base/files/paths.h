@@ -6,6 +6,9 @@
 
 #include <span>
 
+// The host allows far longer paths than CCHMAXPATH; only a caller's buffer limits a result.
+inline constexpr ULONG kLongestPath = 4096;
+
 // Modes of RyMakeProgramPath.
 inline constexpr ULONG kPathLastComponent = 0;
 // As above, but an absolute name is taken as it is.

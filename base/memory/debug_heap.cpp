@@ -81,7 +81,7 @@ BYTE* BytesOf(SDebugHead* head)
 
 ULONG CommittedSize(ULONG requested)
 {
-    return (requested + kHeadSize + platform::kPageSize - 1) / platform::kPageSize * platform::kPageSize;
+    return RyPageCount(requested + kHeadSize) * platform::kPageSize;
 }
 
 SDebugHead* AllocMem(ULONG requested, ULONG committed)
@@ -160,6 +160,12 @@ BYTE* Resize(void* pointer, ULONG requested, Tracking tracking)
     return moved;
 }
 
+// A trap during the release is swallowed.
+ULONG RyFreeMemHandler(const EXCEPTIONREPORTRECORD*, UWORD call, UWORD)
+{
+    RyLeaveGuardedCall(call);
+}
+
 } // namespace
 
 void* _RyMallocDebug(void* pointer, std::size_t size, Tracking tracking)
@@ -186,7 +192,7 @@ void _RyFreeDebug(void** pointer)
         return;
     Live().all.Remove(block);
     Live().reported.Remove(block);
-    RyCallGuarded([block] { DosFreeMem(HeadOf(block)); });
+    RyCallGuarded(RyFreeMemHandler, [block] { DosFreeMem(HeadOf(block)); });
 }
 
 std::size_t _FindBinInList(std::span<const UWORD> sorted, UWORD address)

@@ -1,9 +1,15 @@
-// Filling, moving and showing plain bytes.
+// Measuring, filling, moving and showing plain bytes.
 #pragma once
 
-#include "platform/kernel/types.h"
+#include "platform/kernel/memory.h"
 
 #include <cstdio>
+
+// The number of whole pages that hold so many bytes.
+constexpr ULONG RyPageCount(ULONG size)
+{
+    return size / platform::kPageSize + (size % platform::kPageSize != 0);
+}
 
 void RyMemSet(void* destination, BYTE value, std::size_t count);
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/containers/sort_list.h"
-#include "platform/kernel/ini_format.h"
+#include "base/profile/profile.h"
 
 #include <memory>
 
@@ -83,5 +83,5 @@ struct CData {
     std::optional<platform::Bytes> changed;
 };
 
-using CKeyList = CNameList<CData>;
-using CAppList = CNameList<CKeyList>;
+class CRyPrf::CKeyList : public CNameList<CData> { };
+class CRyPrf::CAppList : public CNameList<CKeyList> { };

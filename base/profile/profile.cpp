@@ -1,6 +1,6 @@
 #include "base/profile/profile.h"
 
-#include "base/profile/ini_file.h"
+#include "base/profile/name_list.h"
 #include "base/text/string.h"
 #include "base/trap/trap_frame.h"
 
@@ -55,39 +55,36 @@ APIRET CopyValue(const Place& target, const Place& source, bool deleteSource)
 
     // Two objects or handles may stand for the same profile, and then the value just deleted was the copy.
     ULONG size = 0;
-    return target.profile.QueryProfileSize(target.application, target.key, &size) || write() ? NO_ERROR : kErrorProfileCopy;
+    return target.profile.QueryProfileSize(target.application, target.key, &size) || write() ? NO_ERROR
+                                                                                             : kErrorProfileCopy;
 }
 
 } // namespace
 
-CRyPrf::CRyPrf() = default;
+CRyPrf::CRyPrf()
+{
+    DosCreateMutexSem(nullptr, &m_mutex, 0, false);
+}
 
 CRyPrf::~CRyPrf()
 {
     Close();
+    DosCloseMutexSem(m_mutex);
 }
 
 APIRET CRyPrf::Open(HAB anchorBlock, const char* fileName, bool usePmProfile)
 {
     CRyTrapFrame frame("CRyPrf::Open");
     Close();
-    if (usePmProfile) {
-        m_profile = PrfOpenProfile(anchorBlock, fileName);
-        return m_profile ? NO_ERROR : ERROR_OPEN_FAILED;
-    }
-
-    if (fileName)
-        m_ownFileName = fileName;
-    auto file = std::make_unique<CRyIniFile>(m_ownFileName);
-    APIRET result = file->Open1();
-    if (result == NO_ERROR)
-        m_ownFile = std::move(file);
-    return result;
+    if (!usePmProfile)
+        return OpenOwn(fileName);
+    m_profile = PrfOpenProfile(anchorBlock, fileName);
+    return m_profile ? NO_ERROR : ERROR_OPEN_FAILED;
 }
 
 void CRyPrf::Attach(HINI profile)
 {
-    if (profile != m_profile || m_ownFile)
+    if (profile != m_profile || m_usesOwnBackEnd)
         Close();
     m_profile = profile;
 }
@@ -95,8 +92,8 @@ void CRyPrf::Attach(HINI profile)
 bool CRyPrf::Close()
 {
     CRyTrapFrame frame("CRyPrf::Close");
-    if (std::unique_ptr<CRyIniFile> file = std::move(m_ownFile))
-        return file->Save();
+    if (m_usesOwnBackEnd)
+        return CloseOwn();
     HINI profile = std::exchange(m_profile, NULLHANDLE);
     if (profile == NULLHANDLE || profile == HINI_USERPROFILE || profile == HINI_SYSTEMPROFILE)
         return true;
@@ -108,15 +105,15 @@ bool CRyPrf::SaveThread(bool delay)
     CRyTrapFrame frame("CRyPrf::SaveThread");
     if (delay)
         DosSleep(kSaveDelay);
-    return m_ownFile ? m_ownFile->Save() : platform::SaveProfile(m_profile) == NO_ERROR;
+    return m_usesOwnBackEnd ? SaveOwn() : platform::SaveProfile(m_profile) == NO_ERROR;
 }
 
 bool CRyPrf::QueryProfileSize(const char* application, const char* key, ULONG* size)
 {
     CRyTrapFrame frame("CRyPrf::QueryProfileSize");
     ULONG found = 0;
-    bool exists = m_ownFile ? m_ownFile->QueryProfileSize1(application, key, &found)
-                            : PrfQueryProfileSize(m_profile, application, key, &found);
+    bool exists = m_usesOwnBackEnd ? QueryProfileSize1(application, key, &found)
+                                   : PrfQueryProfileSize(m_profile, application, key, &found);
     if (exists)
         *size = found;
     return exists;
@@ -132,8 +129,8 @@ ULONG CRyPrf::QueryProfileSize(const char* application, const char* key)
 bool CRyPrf::QueryProfileData(const char* application, const char* key, void* buffer, ULONG* size)
 {
     CRyTrapFrame frame("CRyPrf::QueryProfileData");
-    return m_ownFile ? m_ownFile->QueryProfileData1(application, key, buffer, size)
-                     : PrfQueryProfileData(m_profile, application, key, buffer, size);
+    return m_usesOwnBackEnd ? QueryProfileData1(application, key, buffer, size)
+                            : PrfQueryProfileData(m_profile, application, key, buffer, size);
 }
 
 ULONG CRyPrf::QueryProfileData(const char* application, const char* key, void* buffer, ULONG size)
@@ -161,18 +158,19 @@ ULONG CRyPrf::QueryProfileText(const char* application, const char* key, char* b
 bool CRyPrf::WriteProfileData(const char* application, const char* key, const void* data, ULONG length)
 {
     CRyTrapFrame frame("CRyPrf::WriteProfileData");
-    return m_ownFile ? m_ownFile->WriteProfileData1(application, key, data, length)
-                     : PrfWriteProfileData(m_profile, application, key, data, length);
+    return m_usesOwnBackEnd ? WriteProfileData1(application, key, data, length)
+                            : PrfWriteProfileData(m_profile, application, key, data, length);
 }
 
-APIRET CRyPrf::Copy0(CRyPrf& source, const char* targetApplication, const char* sourceApplication, const char* targetKey,
-    const char* sourceKey, bool deleteSource)
+APIRET CRyPrf::Copy0(CRyPrf& source, const char* targetApplication, const char* sourceApplication,
+    const char* targetKey, const char* sourceKey, bool deleteSource)
 {
     CRyTrapFrame frame("CRyPrf::Copy0");
     if (sourceApplication ? !sourceKey && targetKey : targetApplication != nullptr)
         return ERROR_INVALID_PARAMETER;
     if (sourceApplication && sourceKey) {
-        Place target{*this, targetApplication ? targetApplication : sourceApplication, targetKey ? targetKey : sourceKey};
+        Place target{
+            *this, targetApplication ? targetApplication : sourceApplication, targetKey ? targetKey : sourceKey};
         return CopyValue(target, {source, sourceApplication, sourceKey}, deleteSource);
     }
 
@@ -256,5 +254,6 @@ APIRET RyCopyProfile(HINI target, HINI source, const char* targetApplication, co
     const char* targetKey, const char* sourceKey, bool deleteSource)
 {
     BorrowedProfile from(source);
-    return BorrowedProfile(target).Copy0(from, targetApplication, sourceApplication, targetKey, sourceKey, deleteSource);
+    return BorrowedProfile(target).Copy0(
+        from, targetApplication, sourceApplication, targetKey, sourceKey, deleteSource);
 }

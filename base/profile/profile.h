@@ -3,15 +3,15 @@
 
 #include "base/containers/mem.h"
 #include "platform/kernel/dos.h"
+#include "platform/kernel/ini_format.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 // Copying failed: the source could not be read or the target not written.
 inline constexpr APIRET kErrorProfileCopy = 5000;
-
-class CRyIniFile;
 
 // In a query, a null key asks for the application's key names and a null application for the application names, each
 // name with its NUL and one more NUL at the end. In a write, a null key deletes the application and null data the key.
@@ -31,7 +31,7 @@ public:
     void Detach() { m_profile = NULLHANDLE; }
     // False when changes could not be saved.
     bool Close();
-    bool IsOpen() const { return m_profile != NULLHANDLE || m_ownFile; }
+    bool IsOpen() const { return m_profile != NULLHANDLE || m_usesOwnBackEnd; }
     HINI Handle() const { return m_profile; }
     // Writes the changes to the file now, or with `delay` after 15 seconds.
     bool SaveThread(bool delay);
@@ -56,11 +56,43 @@ public:
         const char* sourceKey, bool deleteSource);
 
 private:
+    class CAppList;
+    class CKeyList;
+    enum class Loaded { Sound, Damaged, Foreign };
+
+    // The own back end. These five take the mutex.
+    APIRET OpenOwn(const char* fileName);
+    bool SaveOwn();
+    bool CloseOwn();
+    std::optional<platform::Bytes> QueryOwn(const char* application, const char* key);
+    bool WriteProfileData1(const char* application, const char* key, const void* data, ULONG length);
+
+    bool QueryProfileSize1(const char* application, const char* key, ULONG* size);
+    bool QueryProfileData1(const char* application, const char* key, void* buffer, ULONG* size);
+
+    // These run under it.
+    APIRET Open1();
+    APIRET MakeWorkingCopy();
+    void DeleteWorkingCopy();
+    Loaded LoadFile();
+    bool ReopenIfNeeded();
+    platform::Bytes ReadAppNames() const;
+    CKeyList* ReadKeys(const char* application) const;
+    bool Change(const char* application, const char* key, const void* data, ULONG length);
+    APIRET SaveThread1() const;
+    bool SaveKeys(const CKeyList& keys, platform::ini::Keys& saved) const;
+
     // At most one of these two is set.
     HINI m_profile = NULLHANDLE;
-    std::unique_ptr<CRyIniFile> m_ownFile;
-    // For an Open without a name.
-    std::string m_ownFileName;
+    std::atomic<bool> m_usesOwnBackEnd = false;
+
+    // The mutex guards the rest.
+    HMTX m_mutex = NULLHANDLE;
+    std::string m_fileName;
+    HFILE m_workingCopy = NULLHANDLE;
+    std::unique_ptr<CAppList> m_applications;
+    bool m_reopenNeeded = false;
+    bool m_modified = false;
 };
 
 // The bytes of one value, or a list of names.

@@ -129,10 +129,20 @@ void RyExitListProc(ULONG)
     DosExitList(EXLST_EXIT, nullptr);
 }
 
+void RyExitListInit()
+{
+    DosExitList(EXLST_ADD, RyExitListProc);
+}
+
+void RyExitListTerm()
+{
+    DosExitList(EXLST_REMOVE, RyExitListProc);
+}
+
 // Makes the thread that ends the process run its list.
 const struct CRyExitList {
-    CRyExitList() { DosExitList(EXLST_ADD, RyExitListProc); }
-    ~CRyExitList() { DosExitList(EXLST_REMOVE, RyExitListProc); }
+    CRyExitList() { RyExitListInit(); }
+    ~CRyExitList() { RyExitListTerm(); }
 } exitList;
 
 } // namespace

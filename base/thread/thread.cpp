@@ -46,10 +46,9 @@ RyThreadStart TakeStartBlock(Handshake& handshake)
 class ThreadRecord : private EXCEPTIONREGISTRATIONRECORD {
 public:
     explicit ThreadRecord(RyThreadStart start)
-        : EXCEPTIONREGISTRATIONRECORD{nullptr, RyThreadTermHandler}
-        , m_start(std::move(start))
+        : m_start(std::move(start))
     {
-        DosSetExceptionHandler(this);
+        RySetThreadHandler();
     }
 
     ~ThreadRecord()
@@ -57,14 +56,25 @@ public:
         DosUnsetExceptionHandler(this);
         platform::MustComplete section;
         RyEnterThreadCleanup();
-        if (!RyCallGuarded([this] { RyFreeThreadRecord(); }))
-            DosBeep(5000, 50);
+        RyCallGuarded(RyThreadRecordTrap, [this] { RyFreeThreadRecord(); });
         RyLeaveThreadCleanup();
     }
 
     const RyThreadStart& Start() const { return m_start; }
 
 private:
+    void RySetThreadHandler()
+    {
+        ExceptionHandler = RyThreadTermHandler;
+        DosSetExceptionHandler(this);
+    }
+
+    static ULONG RyThreadRecordTrap(const EXCEPTIONREPORTRECORD*, UWORD call, UWORD)
+    {
+        DosBeep(5000, 50);
+        RyLeaveGuardedCall(call);
+    }
+
     static ULONG RyThreadTermHandler(
         EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* record, CONTEXTRECORD*, void*)
     {

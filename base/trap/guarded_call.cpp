@@ -2,19 +2,15 @@
 
 #include <cstdlib>
 
-namespace {
-
-ULONG JumpBack(const EXCEPTIONREPORTRECORD*, UWORD recoveryPoint, UWORD)
+void RyLeaveGuardedCall(UWORD user1)
 {
-    reinterpret_cast<platform::RecoveryPoint*>(recoveryPoint)->JumpBack();
+    reinterpret_cast<platform::RecoveryPoint*>(user1)->JumpBack();
 }
 
-} // namespace
-
-bool RyCallGuarded(const std::function<void()>& function)
+bool RyCallGuarded(CRyTrapFrame::Callback onTrap, const std::function<void()>& function)
 {
     platform::RecoveryPoint point;
-    CRyTrapFrame frame(JumpBack, ToWord(&point), 0);
+    CRyTrapFrame frame(onTrap, ToWord(&point), 0);
     return point.Run(std::cref(function));
 }
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <initializer_list>
 
-// Runs the function under a callback trap frame and returns false when it trapped. A trap jumps straight back here,
-// so the destructors of the function's locals do not run.
-bool RyCallGuarded(const std::function<void()>& function);
+// For the callback of a guarded call: abandons the call. The destructors of its locals do not run.
+[[noreturn]] void RyLeaveGuardedCall(UWORD user1);
+
+// Runs the function under a trap frame with this callback. False when the call was abandoned.
+bool RyCallGuarded(CRyTrapFrame::Callback onTrap, const std::function<void()>& function);
 
 // Raises XCPT_RY_FATAL with up to four parameters.
 [[noreturn]] void RyRaiseFatal(std::initializer_list<UWORD> parameters);

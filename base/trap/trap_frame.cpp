@@ -3,6 +3,7 @@
 #include "base/system/beep.h"
 #include "base/system/command_line.h"
 #include "base/trap/trap_dump.h"
+#include "platform/kernel/abort_timer.h"
 #include "platform/kernel/dos.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr ULONG kMutexTimeout = 1000;
 constexpr int kMutexAttempts = 3;
 constexpr ULONG kBreakpointPause = 1000;
 constexpr ULONG kPauseAfterDump = 30;
+// A dump that takes longer is stuck on a lock that the faulting code holds.
+constexpr std::chrono::seconds kDumpLimit(20);
 
 constexpr ULONG kThrownObject = 0x00020000;
 // Stands in the table for every number that is not there.
@@ -68,6 +71,7 @@ ULONG PassOn(ULONG exception)
 
 void DumpOrAbort(const CRyTrapFrame& frame, const EXCEPTIONREPORTRECORD& report, const CONTEXTRECORD& context)
 {
+    platform::AbortTimer timer(kDumpLimit, kTrapExitCode);
     platform::MustComplete section;
     RequestTrapMutex();
     if (std::exchange(hasDumped, true))
@@ -81,11 +85,20 @@ void DumpOrAbort(const CRyTrapFrame& frame, const EXCEPTIONREPORTRECORD& report,
     }
 }
 
+// A thread with fewer than two frames, such as a driver's, gets the missing ones here.
+ULONG HandleLastChance(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD* context, void*)
+{
+    CRyTrapFrame nameless;
+    for (;;)
+        DumpOrAbort(nameless, *report, *context);
+}
+
 } // namespace
 
 void RyTrapInit()
 {
     DosCreateMutexSem(nullptr, &trapMutex, 0, false);
+    platform::SetLastChanceHandler(HandleLastChance);
 }
 
 void RyTrapTerm()

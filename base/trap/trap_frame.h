@@ -102,6 +102,7 @@ private:
     bool m_inCallback = false;
 };
 
-// Create and close the trap mutex; they run by themselves before and after main.
+// These run by themselves before and after main. They create and close the trap mutex; from RyTrapInit on, a fault on
+// a thread without frames also leaves a dump, with a nameless frame, and exit code 3.
 void RyTrapInit();
 void RyTrapTerm();

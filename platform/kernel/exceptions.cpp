@@ -64,6 +64,7 @@ void HandleFault(int, siginfo_t* signal, void* hostContext)
 
     EXCEPTIONREPORTRECORD report = DescribeFault(*signal, host);
     CONTEXTRECORD context = DescribeContext(host);
+    Thread::StandIn standIn(context.ctx_RegEsp);
     if (!OfferToAllHandlers(report, context))
         LeaveToHost(*signal);
     errno = interruptedError;

@@ -125,7 +125,8 @@ struct ExceptionChain {
 inline constinit thread_local ExceptionChain threadExceptionChain;
 
 // Gets, with a null record, the faults and raised exceptions that no record took, on any thread: also on one that has
-// no chain, such as a driver's. Without one, or when it searches on, the host ends the process.
+// no chain, such as a driver's. Without one, or when it searches on, the host ends the process. Only a
+// thread that has used the layer has a stack for handling its own stack's overflow.
 void SetLastChanceHandler(ExceptionHandlerFunction handler);
 
 // Lets an exception handler abandon a guarded call. Register the handler's record, then Run. No destructors run for the

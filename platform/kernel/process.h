@@ -24,7 +24,7 @@ struct PIB {
     const char* pib_pchcmd; // program name, NUL, the arguments joined by blanks, NUL, NUL
 };
 
-// Allocates nothing on a thread that has used the layer before.
+// Allocates nothing in an exception handler, or on a thread that has used the layer before.
 APIRET DosGetInfoBlocks(TIB** thread, PIB** process);
 
 APIRET DosScanEnv(const char* name, const char** value);

@@ -56,10 +56,3 @@ APIRET DosQueryResourceSize(HMODULE module, ULONG type, ULONG id, ULONG* size)
     StoreIfWanted(size, bytes.size());
     return NO_ERROR;
 }
-
-APIRET DosFreeResource(const void* data)
-{
-    auto& resources = Immortal<Resources>();
-    std::lock_guard lock(resources.mutex);
-    return resources.blocks.contains(data) ? NO_ERROR : ERROR_ACCESS_DENIED;
-}

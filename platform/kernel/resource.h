@@ -17,7 +17,6 @@ inline constexpr ULONG RT_HELPSUBTABLE = 19;
 // Module NULLHANDLE is the program. A missing resource is ERROR_INVALID_PARAMETER.
 APIRET DosGetResource(HMODULE module, ULONG type, ULONG id, const void** data);
 APIRET DosQueryResourceSize(HMODULE module, ULONG type, ULONG id, ULONG* size);
-APIRET DosFreeResource(const void* data);
 
 namespace platform {
 

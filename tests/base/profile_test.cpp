@@ -1,6 +1,7 @@
 #include "base/profile/profile.h"
 #include "base/text/string.h"
 #include "platform/kernel/ini_format.h"
+#include "tests/base/base_test_helpers.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -196,6 +197,22 @@ TEST_F(ProfileFile, OwnBackEndKeepsTheOldFileWhereverASaveIsCut)
     }
     ASSERT_EQ(Open(kLayer), NO_ERROR);
     EXPECT_THAT(ValuesOf(m_profile), ElementsAre(Pair("A/new", "value"), Pair("A/old", "value")));
+}
+
+TEST_F(ProfileFile, OwnBackEndSavesEveryWriteThatItAcceptedBeforeAnotherThreadClosedIt)
+{
+    ASSERT_EQ(Open(kOwn), NO_ERROR);
+    std::atomic<std::size_t> accepted = 0;
+    std::thread writer([&] {
+        while (Put(m_profile, "A", std::to_string(accepted).c_str(), "value"))
+            ++accepted;
+    });
+    test::SpinUntil([&] { return accepted > 10; });
+    EXPECT_TRUE(m_profile.Close());
+    writer.join();
+
+    ASSERT_EQ(Open(kOwn), NO_ERROR);
+    EXPECT_EQ(ValuesOf(m_profile).size(), accepted);
 }
 
 TEST_F(ProfileFile, TheWorkingCopyLiesBesideTheFileAndHasOneUser)

@@ -142,6 +142,30 @@ TEST_F(TrapDeathTest, EachKindOfFailureLeavesOneDumpAndExitCodeThree)
     }
 }
 
+TEST_F(TrapDeathTest, AThreadThatALibraryStartedNeedsNoFrames)
+{
+    auto underOneFrame = [] {
+        CRyTrapFrame frame("Callback");
+        test::WriteToNull();
+    };
+    auto afterACallback = [] {
+        CRyTrapFrame("Callback").Unset();
+        Recurse(0);
+    };
+    const std::pair<void (*)(), const char*> cases[] = {
+        {test::WriteToNull, ""}, {underOneFrame, "Callback"}, {afterACallback, ""}};
+    for (const auto& [failure, frameName] : cases) {
+        test::ScratchDirectory directory;
+        auto onAThread = [fail = failure] { std::thread(fail).join(); };
+        EXPECT_EXIT(onAThread(), ExitedWithCode(kTrapExitCode), "");
+        Dump dump = OnlyDumpIn(directory.Path());
+        EXPECT_EQ(dump.Exception(), XCPT_ACCESS_VIOLATION);
+        EXPECT_EQ(dump.FrameName(), frameName);
+        EXPECT_NE(Dump::WordAt(dump.header, 107), Dump::WordAt(dump.header, 111)) << "the ends of the stack";
+        EXPECT_GT(Dump::WordAt(dump.header, 115), platform::kMainThreadId);
+    }
+}
+
 TEST_F(TrapDeathTest, AnImpossibleDebugRequestIsFatal)
 {
     auto resize = [] {
@@ -182,9 +206,10 @@ TEST_F(TrapDeathTest, TheDumpGoesToTmpWhenTheProgramsDirectoryTakesNone)
 TEST(TrapFrame, ACallbackFrameSurvivesFaultsInARowOnEveryThread)
 {
     auto faultTwice = [] {
-        EXPECT_FALSE(RyCallGuarded(test::WriteToNull));
-        EXPECT_FALSE(RyCallGuarded(DivideByZero));
-        EXPECT_TRUE(RyCallGuarded([] {}));
+        auto leave = [](const EXCEPTIONREPORTRECORD*, UWORD call, UWORD) -> ULONG { RyLeaveGuardedCall(call); };
+        EXPECT_FALSE(RyCallGuarded(leave, test::WriteToNull));
+        EXPECT_FALSE(RyCallGuarded(leave, DivideByZero));
+        EXPECT_TRUE(RyCallGuarded(leave, [] {}));
     };
     // With the clock stopped, a trap mutex that the first thread kept would block the second for good.
     platform::StoppedClock clock;
@@ -202,6 +227,24 @@ TEST(TrapFrame, AnExceptionPassesAFrameThatDoesNotHandleIt)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->cParameters, 2u);
     EXPECT_EQ(report->ExceptionInfo[1], 6u);
+}
+
+TEST(TrapFrame, ABreakpointThatIsNotHandledOnlyPausesTheThread)
+{
+    RyThreadId thread = 0;
+    bool continued = false;
+    auto hitBreakpoint = [&] {
+        CRyTrapFrame frame("Indifferent");
+        frame.SetHandled(XCPT_BREAKPOINT, false);
+        asm volatile("int3");
+        continued = true;
+    };
+    RyCreateThread(&thread, hitBreakpoint, 0);
+    test::SpinUntil([&] {
+        platform::AdvanceClock(std::chrono::seconds(1));
+        return thread == 0;
+    });
+    EXPECT_TRUE(continued);
 }
 
 TEST(TrapFrame, TheMaskFollowsTheDefaultsAndTheCommandLine)

@@ -6,6 +6,7 @@
 #include "platform/kernel/internal/mutex_owners.h"
 #include "platform/kernel/internal/results.h"
 #include "platform/kernel/internal/unwinding.h"
+#include "platform/kernel/memory.h"
 
 #include <algorithm>
 #include <exception>
@@ -117,6 +118,28 @@ void Thread::Attach()
     m_hostId = gettid();
     m_signalStack.emplace();
     QueryOwnStack(m_info.thread);
+}
+
+Thread::StandIn::StandIn(UWORD stackPointer)
+{
+    if (currentThread)
+        return;
+    std::unique_lock lock(Immortal<Registry>().mutex);
+    currentThread = &m_thread.emplace(Immortal<Registry>().TakeId(), Origin::Host);
+    lock.unlock();
+
+    if (std::optional<MemoryObject> stack = FindMemoryObject(reinterpret_cast<void*>(stackPointer))) {
+        m_thread->m_info.thread.tib_pstack = reinterpret_cast<void*>(stack->base);
+        m_thread->m_info.thread.tib_pstacklimit = reinterpret_cast<void*>(stack->base + stack->size);
+    }
+}
+
+Thread::StandIn::~StandIn()
+{
+    if (!m_thread)
+        return;
+    currentThread = nullptr;
+    threadExceptionChain.receivesFaults = false;
 }
 
 void Thread::Retire(void* thread)

@@ -23,6 +23,8 @@ public:
         Service, // the kernel layer's own, which never holds up the end of the process
     };
 
+    class StandIn;
+
     Thread(TID id, Origin origin);
 
     // Takes on a thread that the layer sees for the first time.
@@ -89,6 +91,17 @@ private:
     std::vector<std::function<void()>> m_endHooks;
     std::optional<SignalStack> m_signalStack;
     InfoBlocks m_info{};
+};
+
+// Lets a thread that the layer has never seen use it while its fault is handled. Taking the thread on would allocate,
+// and the fault may have struck inside the heap. Does nothing for a known thread.
+class Thread::StandIn {
+public:
+    explicit StandIn(UWORD stackPointer);
+    ~StandIn();
+
+private:
+    std::optional<Thread> m_thread;
 };
 
 } // namespace platform

@@ -88,7 +88,6 @@ TEST(Resources, AreFoundByModuleTypeAndIdAndOutliveTheirReplacement)
     DosQueryResourceSize(NULLHANDLE, RT_RCDATA, 6, &size);
     EXPECT_EQ(size, 1u);
     EXPECT_THAT(AsBytes(data, 3), testing::ElementsAre(1, 2, 3));
-    EXPECT_EQ(DosFreeResource(data), NO_ERROR);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/kernel/abort_timer.h"
 #include "tests/platform/kernel/helpers.h"
 
 #include <csignal>
@@ -45,6 +46,20 @@ TEST(ProcessDeathTest, AStuckThreadDoesNotKeepTheProcessAlive)
         DosExit(EXIT_PROCESS, WaitForThreadEnd(stuck.Id(), DeadlineAfter(1)) == ERROR_THREAD_NOT_TERMINATED ? 9 : 1);
     };
     EXPECT_EXIT(endBesideStuckThread(), ExitedWithCode(9), "");
+}
+
+TEST(ProcessDeathTest, AnAbortTimerEndsAHangWhateverBecomesOfAnother)
+{
+    using namespace std::chrono_literals;
+    auto hang = [] {
+        StoppedClock clock;
+        std::optional<AbortTimer> withdrawn(std::in_place, 1h, 1);
+        AbortTimer timer(1ms, 7);
+        withdrawn.reset();
+        for (;;)
+            pause();
+    };
+    EXPECT_EXIT(hang(), ExitedWithCode(7), "");
 }
 
 TEST(Process, ReportsItsCommandLine)
