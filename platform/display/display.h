@@ -49,7 +49,7 @@ public:
     virtual void Present(HostWindow window, const Image& pixels, std::span<const RECTL> damage) = 0;
 
     virtual void SetPointerShape(PointerShape shape) = 0;
-    // For open menus and the like: clicks and moves anywhere on the screen are reported.
+    // For open menus and the like: while a pop-up is shown, clicks and moves anywhere on the screen are reported.
     virtual void CapturePointer(bool captured) = 0;
 
     virtual void SetClipboardText(std::string text) = 0;

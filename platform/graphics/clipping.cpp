@@ -116,18 +116,3 @@ bool GpiSetClipPath(HPS hps, LONG path, LONG options)
     space->SetClip(std::move(clip));
     return true;
 }
-
-bool GpiFillPath(HPS hps, LONG, LONG)
-{
-    LockedSpace space(hps);
-    const std::optional<Region> figure = space ? TakePath(*space) : std::nullopt;
-    if (figure)
-        space->OpenCanvas().Fill(*figure, space->attributes.FillBrush());
-    return figure.has_value();
-}
-
-std::optional<Region> platform::RegionOf(HRGN region)
-{
-    DrawingLock lock;
-    return FindRegion(region);
-}

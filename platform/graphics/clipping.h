@@ -2,10 +2,8 @@
 // window all allow it.
 #pragma once
 
+#include "platform/graphics/geometry.h"
 #include "platform/graphics/handles.h"
-#include "platform/graphics/region.h"
-
-#include <optional>
 
 // What is left of a region.
 inline constexpr LONG RGN_ERROR = 0;
@@ -31,12 +29,5 @@ LONG GpiIntersectClipRectangle(HPS hps, const RECTL* rectangle);
 bool GpiBeginPath(HPS hps, LONG path);
 bool GpiEndPath(HPS hps);
 
-// Both use the path up. SCP_AND narrows the clip path; path 0 with SCP_RESET takes it away.
+// Uses the path up. SCP_AND narrows the clip path; path 0 with SCP_RESET takes it away.
 bool GpiSetClipPath(HPS hps, LONG path, LONG options);
-bool GpiFillPath(HPS hps, LONG path, LONG options);
-
-namespace platform {
-
-std::optional<Region> RegionOf(HRGN region);
-
-} // namespace platform

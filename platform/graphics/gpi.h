@@ -7,6 +7,7 @@
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/pointers.h"
+#include "platform/graphics/region.h"
 #include "platform/graphics/shapes.h"
 #include "platform/graphics/spaces.h"
 #include "platform/graphics/text.h"

@@ -19,10 +19,19 @@ constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"},
     {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+    {SDL_HINT_MOUSE_AUTO_CAPTURE, "0"},
     {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
     {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
     {SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"},
 };
+
+constexpr Uint64 kSettlingTime = 500; // milliseconds
+
+// Of two time limits, where -1 is none.
+int Sooner(int first, int second)
+{
+    return first < 0 || second < 0 ? std::max(first, second) : std::min(first, second);
+}
 
 SDL_SystemCursor CursorOf(PointerShape shape)
 {
@@ -100,12 +109,11 @@ void SdlDesktop::Run()
         ServeDevices(requests);
 
         const SdlEvents::Aftermath aftermath = m_events.Drain();
-        for (HostWindow id : aftermath.moved)
-            ReportForeignBounds(id);
+        m_moved.insert(aftermath.moved.begin(), aftermath.moved.end());
         for (HostWindow id : aftermath.exposed)
             Expose(id);
         Present();
-        x11::Wait(m_mailbox.wakeFile, m_speaker.Attend());
+        x11::Wait(m_mailbox.wakeFile, Sooner(ReportSettledMoves(), m_speaker.Attend()));
     }
 }
 
@@ -147,7 +155,7 @@ void SdlDesktop::Apply(HostWindow id, WindowRequest request)
     if (request.kind)
         m_windows.try_emplace(id, *request.kind, m_screen);
     if (request.bounds)
-        m_events.NoteOwnMove();
+        m_ownMovesSettleAt = SDL_GetTicks64() + kSettlingTime;
     if (SdlWindow* window = Find(id); window && window->Apply(std::move(request)))
         Expose(id);
 }
@@ -161,7 +169,7 @@ void SdlDesktop::ServeDevices(const Requests& requests)
         SDL_SetCursor(cursor);
     }
     if (requests.captured)
-        SDL_CaptureMouse(*requests.captured ? SDL_TRUE : SDL_FALSE);
+        m_events.SetCaptured(*requests.captured);
     if (requests.clipboard)
         SDL_SetClipboardText(requests.clipboard->c_str());
     if (requests.readsClipboard)
@@ -198,6 +206,19 @@ void SdlDesktop::Present()
         lock.unlock();
         window.Update(areas);
     }
+}
+
+// For a while after the program's own moves, the host may still be telling of earlier ones, which must not undo the
+// later. Returns in how many milliseconds to call again, or -1.
+int SdlDesktop::ReportSettledMoves()
+{
+    if (const Uint64 now = SDL_GetTicks64(); !m_moved.empty() && now < m_ownMovesSettleAt)
+        return static_cast<int>(m_ownMovesSettleAt - now);
+    for (HostWindow id : std::exchange(m_moved, {})) {
+        if (m_windows.contains(id))
+            ReportForeignBounds(id);
+    }
+    return -1;
 }
 
 void SdlDesktop::ReportForeignBounds(HostWindow id)

@@ -28,6 +28,7 @@ private:
     void ReadClipboard();
     void Present();
     void Expose(HostWindow id);
+    int ReportSettledMoves();
     void ReportForeignBounds(HostWindow id);
     SdlWindow* Find(HostWindow id);
 
@@ -36,6 +37,8 @@ private:
     SdlWindows m_windows;
     SdlEvents m_events;
     SdlSpeaker m_speaker;
+    std::set<HostWindow> m_moved;
+    Uint64 m_ownMovesSettleAt = 0;
     std::map<PointerShape, SDL_Cursor*> m_cursors;
 };
 

@@ -139,6 +139,7 @@ void RunDisplayThread(const std::shared_ptr<Mailbox>& mailbox, std::promise<Open
     opening.set_value(screen ? Opening(*screen) : Opening(SDL_GetError()));
     if (screen)
         SdlDesktop(*mailbox, {screen->size.cy}).Run();
+    SDL_TLSCleanup();
 }
 
 } // namespace

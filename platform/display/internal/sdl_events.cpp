@@ -1,7 +1,6 @@
 #include "platform/display/internal/sdl_events.h"
 
 #include "platform/display/internal/sdl_keys.h"
-#include "platform/display/internal/x11.h"
 #include "platform/kernel/code_page.h"
 
 #include <utility>
@@ -10,7 +9,7 @@ namespace platform {
 
 namespace {
 
-std::optional<MouseButton> ButtonOf(Uint8 sdlButton)
+std::optional<MouseButton> ButtonOf(unsigned sdlButton)
 {
     switch (sdlButton) {
     case SDL_BUTTON_LEFT: return MouseButton::Left;
@@ -36,6 +35,7 @@ SdlEvents::Aftermath SdlEvents::Drain()
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         Handle(event);
     m_modifiers = ModifiersOf(SDL_GetModState());
+    UpdateGrab();
     if (const HostWindow window = std::exchange(m_losingFocus, 0))
         m_report(FocusChanged{window, false});
     return std::exchange(m_aftermath, {});
@@ -46,12 +46,13 @@ void SdlEvents::Handle(const SDL_Event& event)
     switch (event.type) {
     case SDL_WINDOWEVENT: return OnWindow(event.window);
     case SDL_MOUSEMOTION: return OnMotion(event.motion);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return OnButton(event.button);
     case SDL_MOUSEWHEEL: return OnWheel(event.wheel);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return OnKey(event.key);
     case SDL_TEXTINPUT: return OnText(event.text);
+    case SDL_SYSWMEVENT:
+        if (const auto pointer = x11::PointerEventOf(*event.syswm.msg))
+            OnPointer(*pointer);
     }
 }
 
@@ -82,7 +83,7 @@ void SdlEvents::OnWindow(const SDL_WindowEvent& event)
             m_report(FocusChanged{id, true});
         break;
     case SDL_WINDOWEVENT_LEAVE:
-        if (m_buttonsDown == 0)
+        if (!IsPointerHeld())
             m_report(PointerLeft{id});
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -93,51 +94,66 @@ void SdlEvents::OnWindow(const SDL_WindowEvent& event)
     }
 }
 
-// Sets m_pointer and returns the window that the event is for.
-HostWindow SdlEvents::LocatePointer(Uint32 sdlId, SDL_Point inWindow)
+// The pointer is held for a drag, and to hear of clicks beside an open menu or list. The grab is renewed in every
+// round, since SDL may have ended it.
+void SdlEvents::UpdateGrab()
 {
-    const HostWindow named = Find(sdlId);
-    if (m_movedWhilePressed) {
-        // The event may count from where the window was a moment ago, which would make a dragged frame shake.
-        m_pointer = m_screen.FromHost(x11::PointerOnScreen());
-    } else if (named) {
-        m_pointer = m_windows.at(named).ToScreen(inWindow);
-    }
-    if (m_buttonsDown != 0 && m_windows.contains(m_pointerWindow))
-        return m_pointerWindow;
+    const auto pressed = m_windows.find(m_pointerWindow);
+    if (pressed == m_windows.end() || !pressed->second.IsShown())
+        m_buttonsDown = 0;
+    const bool popupShown = std::any_of(m_windows.begin(), m_windows.end(),
+        [](const auto& entry) { return entry.second.IsPopup() && entry.second.IsShown(); });
 
-    // SDL captures for the frame that has the keyboard, and then names that one even above a pop-up.
-    m_pointerWindow = named;
+    SDL_Window* holder = m_captured && popupShown ? SDL_GetKeyboardFocus() : nullptr;
+    if (!holder && m_buttonsDown != 0)
+        holder = pressed->second.Handle();
+    if (holder || m_grabbed)
+        m_grabbed = x11::GrabPointer(holder);
+}
+
+void SdlEvents::LocatePointer(const x11::PointerEvent& event)
+{
+    m_pointer = m_screen.FromHost(SDL_Point{event.x, event.y});
+    if (m_buttonsDown != 0 && m_windows.contains(m_pointerWindow))
+        return;
+
+    // A grab is for the frame that has the keyboard, which is then named even above a pop-up.
+    HostWindow named = 0;
+    HostWindow popup = 0;
     for (const auto& [id, window] : m_windows) {
+        if (window.Handle() && x11::IdOf(window.Handle()) == event.window)
+            named = id;
         if (window.IsPopup() && window.Covers(m_pointer))
-            m_pointerWindow = id;
+            popup = id;
     }
-    return m_pointerWindow;
+    m_pointerWindow = popup ? popup : named;
+}
+
+void SdlEvents::OnPointer(const x11::PointerEvent& event)
+{
+    using Kind = x11::PointerEvent::Kind;
+    LocatePointer(event);
+    if (const std::optional<MouseButton> button = ButtonOf(event.button)) {
+        const bool down = event.kind == Kind::Press;
+        m_buttonsDown = down ? m_buttonsDown | SDL_BUTTON(event.button) : m_buttonsDown & ~SDL_BUTTON(event.button);
+        if (m_pointerWindow)
+            m_report(ButtonChanged{m_pointerWindow, m_pointer, *button, down, m_modifiers});
+    } else if (event.kind == Kind::Move && m_pointerWindow && IsPointerHeld()) {
+        m_report(PointerMoved{m_pointerWindow, m_pointer, m_modifiers});
+    }
 }
 
 void SdlEvents::OnMotion(const SDL_MouseMotionEvent& event)
 {
-    if (const HostWindow window = LocatePointer(event.windowID, {event.x, event.y}))
-        m_report(PointerMoved{window, m_pointer, m_modifiers});
+    if (const HostWindow id = Find(event.windowID); id && !IsPointerHeld())
+        m_report(PointerMoved{id, m_windows.at(id).ToScreen({event.x, event.y}), m_modifiers});
 }
 
-void SdlEvents::OnButton(const SDL_MouseButtonEvent& event)
-{
-    const std::optional<MouseButton> button = ButtonOf(event.button);
-    if (!button)
-        return;
-    const HostWindow window = LocatePointer(event.windowID, {event.x, event.y});
-    const bool down = event.state == SDL_PRESSED;
-    m_buttonsDown = down ? m_buttonsDown | SDL_BUTTON(event.button) : m_buttonsDown & ~SDL_BUTTON(event.button);
-    m_movedWhilePressed &= m_buttonsDown != 0;
-    if (window)
-        m_report(ButtonChanged{window, m_pointer, *button, down, m_modifiers});
-}
-
+// To the server the wheel is more buttons, so OnPointer has just seen where it is.
 void SdlEvents::OnWheel(const SDL_MouseWheelEvent& event)
 {
-    if (const HostWindow window = LocatePointer(event.windowID, {event.mouseX, event.mouseY}))
-        m_report(WheelTurned{window, m_pointer, {event.x, event.y}, m_modifiers});
+    if (m_pointerWindow)
+        m_report(WheelTurned{m_pointerWindow, m_pointer, {event.x, event.y}, m_modifiers});
 }
 
 void SdlEvents::OnKey(const SDL_KeyboardEvent& event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/display/internal/sdl_window.h"
+#include "platform/display/internal/x11.h"
 
 #include <map>
 #include <set>
@@ -23,18 +24,20 @@ public:
     // Handles all that are waiting.
     Aftermath Drain();
 
-    void NoteOwnMove() { m_movedWhilePressed = m_buttonsDown != 0; }
+    void SetCaptured(bool captured) { m_captured = captured; }
 
 private:
     void Handle(const SDL_Event& event);
     void OnWindow(const SDL_WindowEvent& event);
     void OnMotion(const SDL_MouseMotionEvent& event);
-    void OnButton(const SDL_MouseButtonEvent& event);
+    void OnPointer(const x11::PointerEvent& event);
     void OnWheel(const SDL_MouseWheelEvent& event);
     void OnKey(const SDL_KeyboardEvent& event);
     void OnText(const SDL_TextInputEvent& event);
     HostWindow Find(Uint32 sdlId) const;
-    HostWindow LocatePointer(Uint32 sdlId, SDL_Point inWindow);
+    void LocatePointer(const x11::PointerEvent& event);
+    void UpdateGrab();
+    bool IsPointerHeld() const { return m_buttonsDown != 0 || m_grabbed; }
 
     SdlWindows& m_windows;
     ScreenFlip m_screen;
@@ -46,7 +49,8 @@ private:
     POINTL m_pointer;
     HostWindow m_pointerWindow = 0;
     Uint32 m_buttonsDown = 0;
-    bool m_movedWhilePressed = false;
+    bool m_captured = false;
+    bool m_grabbed = false;
 };
 
 } // namespace platform

@@ -96,6 +96,8 @@ void SdlWindow::Open()
     const SDL_Rect place = m_screen.ToHost(m_bounds);
     m_window.reset(SDL_CreateWindow(m_title.c_str(), place.x, place.y, place.w, place.h,
         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | FlagsOf(m_kind)));
+    if (m_window)
+        x11::IgnoreEntering(m_window.get());
 }
 
 SDL_Rect SdlWindow::HostBounds() const

@@ -52,6 +52,8 @@ public:
     void Update(const std::vector<SDL_Rect>& areas);
 
     bool Is(Uint32 sdlId) const { return m_window && SDL_GetWindowID(m_window.get()) == sdlId; }
+    SDL_Window* Handle() const { return m_window.get(); }
+    bool IsShown() const { return m_shown; }
     bool IsPopup() const { return m_kind == HostWindowKind::Popup; }
     bool Covers(POINTL position) const { return m_shown && m_bounds.Contains(position); }
     POINTL ToScreen(SDL_Point inWindow) const;

@@ -52,6 +52,7 @@ bool Attach(std::function<void()> onLost)
         return false;
     Immortal<Connection>() = {InfoOf(probe).info.x11.display, std::move(onLost)};
     SDL_DestroyWindow(probe);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     XSetIOErrorHandler(HandleBrokenConnection);
     XSetErrorHandler(IgnoreError);
     return Server() != nullptr;
@@ -67,20 +68,44 @@ void Wait(int wakeFile, int milliseconds)
 void KeepAbove(SDL_Window* window, SDL_Window* owner)
 {
     if (owner)
-        XSetTransientForHint(Server(), InfoOf(window).info.x11.window, InfoOf(owner).info.x11.window);
+        XSetTransientForHint(Server(), IdOf(window), IdOf(owner));
     else
-        XDeleteProperty(Server(), InfoOf(window).info.x11.window, XA_WM_TRANSIENT_FOR);
+        XDeleteProperty(Server(), IdOf(window), XA_WM_TRANSIENT_FOR);
 }
 
-SDL_Point PointerOnScreen()
+unsigned long IdOf(SDL_Window* window)
 {
-    ::Window root = DefaultRootWindow(Server());
-    ::Window child = 0;
-    SDL_Point onScreen{};
-    SDL_Point inWindow{};
-    unsigned buttons = 0;
-    XQueryPointer(Server(), root, &root, &child, &onScreen.x, &onScreen.y, &inWindow.x, &inWindow.y, &buttons);
-    return onScreen;
+    return InfoOf(window).info.x11.window;
+}
+
+std::optional<PointerEvent> PointerEventOf(const SDL_SysWMmsg& message)
+{
+    using Kind = PointerEvent::Kind;
+    const XMotionEvent& motion = message.msg.x11.event.xmotion;
+    const XButtonEvent& button = message.msg.x11.event.xbutton;
+    switch (message.msg.x11.event.type) {
+    case MotionNotify: return PointerEvent{Kind::Move, motion.window, motion.x_root, motion.y_root};
+    case ButtonPress: return PointerEvent{Kind::Press, button.window, button.x_root, button.y_root, button.button};
+    case ButtonRelease: return PointerEvent{Kind::Release, button.window, button.x_root, button.y_root, button.button};
+    default: return std::nullopt;
+    }
+}
+
+bool GrabPointer(SDL_Window* window)
+{
+    if (!window) {
+        XUngrabPointer(Server(), CurrentTime);
+        return false;
+    }
+    constexpr unsigned kEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    return XGrabPointer(Server(), IdOf(window), False, kEvents, GrabModeAsync, GrabModeAsync, None, None, CurrentTime)
+        == GrabSuccess;
+}
+
+void IgnoreEntering(SDL_Window* window)
+{
+    if (XWindowAttributes attributes; XGetWindowAttributes(Server(), IdOf(window), &attributes))
+        XSelectInput(Server(), IdOf(window), attributes.your_event_mask & ~EnterWindowMask);
 }
 
 void RingBell()

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
-struct SDL_Point;
+struct SDL_SysWMmsg;
 struct SDL_Window;
 
 namespace platform::x11 {
@@ -18,8 +19,26 @@ void Wait(int wakeFile, int milliseconds);
 // With no owner the window is free again.
 void KeepAbove(SDL_Window* window, SDL_Window* owner);
 
-// Where the pointer is now. SDL's answer goes stale when something other than a mouse moves it.
-SDL_Point PointerOnScreen();
+unsigned long IdOf(SDL_Window* window);
+
+// SDL drops what happens beyond a window's edge, and counts from the window, which shakes a frame that is being
+// dragged. So buttons and drags are read from the server's own events.
+struct PointerEvent {
+    enum class Kind { Move, Press, Release };
+
+    Kind kind;
+    unsigned long window;
+    int x; // on the screen, from its upper left corner
+    int y;
+    unsigned button; // 1 left, 2 middle, 3 right, as in SDL
+};
+
+std::optional<PointerEvent> PointerEventOf(const SDL_SysWMmsg& message);
+
+// With no window the pointer is free again. SDL ends every grab, also the server's own for a held button, when the
+// focus changes and when the pointer enters a window; IgnoreEntering spares the window the second.
+bool GrabPointer(SDL_Window* window);
+void IgnoreEntering(SDL_Window* window);
 
 void RingBell();
 

@@ -6,6 +6,11 @@ namespace test {
 
 namespace {
 
+// No bindings of its own: they would take Alt+click and Alt+Space, and to watch for clicks it holds each one back,
+// which now and then loses the second of a fast double click.
+constexpr const char* kManagerSettings =
+    R"(<openbox_config xmlns="http://openbox.org/3.4/rc"><mouse/><keyboard/></openbox_config>)";
+
 // The server finds a free display itself, and prints its number once it takes connections.
 Command ServerCommand()
 {
@@ -29,7 +34,9 @@ DesktopTest::DesktopTest()
     , m_environment(EnvironmentFor(m_server, m_home.Path()))
     , m_screen(m_environment.at("DISPLAY"))
 {
-    const Process& manager = Launch({"openbox", "--sm-disable", "--startup", "echo managing"});
+    WriteFile(m_home.File(".openbox.xml"), kManagerSettings);
+    const Process& manager =
+        Launch({"openbox", "--sm-disable", "--config-file", m_home.File(".openbox.xml"), "--startup", "echo managing"});
     if (!manager.Prints("managing"))
         throw std::runtime_error("openbox does not start: " + manager.Errors());
 }

@@ -76,16 +76,17 @@ TEST(Shapes, AnArcRunsAnticlockwiseAfterALineToItsStart)
     EXPECT_EQ(sheet.Picture()[9], ".....#.........###########....");
 }
 
-TEST(Shapes, APathIsFilledWithItsOutline)
+TEST(Shapes, APathOfLinesHoldsItsOutlineAndIsUsedOnce)
 {
     Sheet sheet({5, 3});
     GpiBeginPath(sheet.hps, 1);
     sheet.Lines({{0, 0}, {4, 0}, {2, 2}});
     GpiEndPath(sheet.hps);
     EXPECT_TRUE(sheet.Ink().IsEmpty());
-    EXPECT_TRUE(GpiFillPath(sheet.hps, 1, 0));
+    EXPECT_TRUE(GpiSetClipPath(sheet.hps, 1, SCP_AND));
+    sheet.Box({0, 0}, {4, 2});
     EXPECT_EQ(sheet.Picture(), (Rows{"..#..", ".###.", "#####"}));
-    EXPECT_FALSE(GpiFillPath(sheet.hps, 1, 0));
+    EXPECT_FALSE(GpiSetClipPath(sheet.hps, 1, SCP_AND));
 }
 
 TEST(Shapes, ExtremeCoordinatesAreOnlyClipped)
