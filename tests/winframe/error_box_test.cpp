@@ -156,7 +156,8 @@ TEST_F(Help, AMissingLibraryIsReportedAndTheWindowDoesWithout)
     const CRyWinHolder main(NewMain());
     EXPECT_THAT(Texts(
                     1, [&] { OpenWithHelp(*main, "missing.hlp"); }, MBID_OK),
-        ElementsAre(StartsWith("Hilfedatei(en) 'missing.hlp' nicht gefunden \nErrorID = ")));
+        ElementsAre(StartsWith("Hilfedatei(en) 'missing.hlp' nicht gefunden \nErrorID = 00082003\n"
+                               "The library file cannot be opened.")));
     EXPECT_EQ(main->HelpInstance(), NULLHANDLE);
     EXPECT_TRUE(WinIsWindowVisible(main->Frame()));
 }

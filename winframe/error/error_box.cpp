@@ -1,7 +1,6 @@
 #include "winframe/error/error_box.h"
 
 #include "base/text/string.h"
-#include "winframe/error/error_texts.h"
 #include "winframe/error/error_window.h"
 #include "winframe/window/window_tree.h"
 
@@ -114,7 +113,7 @@ ULONG RyErrorMsg(HWND owner, APIRET returnCode, const char* title, const char* f
     return RyErrorBox(owner, text.c_str(), title, helpId, (style ? style : MB_CANCEL) | MB_ERROR, returnCode);
 }
 
-CRyPMError::CRyPMError(HAB anchorBlock)
+CRyPMError::CRyPMError(HAB anchorBlock, void (*describe)(ULONG, CMem&))
 {
     ERRINFO* info = WinGetErrorInfo(anchorBlock);
     m_id = info ? info->idError : WinGetLastError(anchorBlock);
@@ -123,7 +122,7 @@ CRyPMError::CRyPMError(HAB anchorBlock)
         return;
 
     CString description;
-    RyPMErrorText(m_id, description);
+    describe(m_id, description);
     m_text += RyFormat("%s\n\nAdditional infomation:\n", description.Text()) + Details(*info);
     WinFreeErrorInfo(info);
 }

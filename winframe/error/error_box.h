@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/controls/controls.h"
+#include "winframe/error/error_texts.h"
 
 #include <string>
 
@@ -17,7 +18,8 @@ ULONG RyErrorMsg(HWND owner, APIRET returnCode, const char* title, const char* f
 // The window system's last error, as a text for a box.
 class CRyPMError {
 public:
-    explicit CRyPMError(HAB anchorBlock);
+    // The Help Manager's ids overlap the window system's, so after one of its calls pass RyHMErrorText.
+    explicit CRyPMError(HAB anchorBlock, void (*describe)(ULONG errorId, CMem& text) = RyPMErrorText);
 
     ULONG Id() const { return m_id; }
     const std::string& Text() const { return m_text; }

@@ -63,8 +63,9 @@ bool NamesFile(std::string name)
     return RyIfFile(name.c_str());
 }
 
-std::string CreationFailure(const CRyPMError& error, const char* libraries)
+std::string CreationFailure(HAB anchorBlock, const char* libraries)
 {
+    const CRyPMError error(anchorBlock, RyHMErrorText);
     if (ERRORIDERROR(error.Id()) != HMERR_OPEN_LIB_FILE)
         return "Fehler bei WinCreateHelpInstance\n" + error.Text() + "\n";
     const char* problem = NamesFile(libraries) ? "konnte(en) nicht geöffnet werden."_cp850 : "nicht gefunden ";
@@ -105,7 +106,7 @@ HWND RyInitHelp(HWND window, USHORT tableId, const char* title, const char* libr
     if (instance)
         RyAssociateHelp(instance, window, ProgramFileName().c_str(), flags);
     else if (flags & kHelpReportFailures)
-        Inform(window, CreationFailure(CRyPMError(anchorBlock), init.pszHelpLibraryName), ProgramFileName().c_str());
+        Inform(window, CreationFailure(anchorBlock, init.pszHelpLibraryName), ProgramFileName().c_str());
     return instance;
 }
 
@@ -114,7 +115,7 @@ bool RyAssociateHelp(HWND instance, HWND window, const char* boxTitle, ULONG fla
     if (WinAssociateHelpInstance(instance, window))
         return true;
     if (flags & kHelpReportFailures) {
-        const CRyPMError error(WinQueryAnchorBlock(instance));
+        const CRyPMError error(WinQueryAnchorBlock(instance), RyHMErrorText);
         Inform(window, "Fehler bei WinAssociateHelpInstance\n" + error.Text(), boxTitle);
     }
     return false;
