@@ -119,7 +119,8 @@ bool IsValueField(ULONG field)
 UWORD FieldOf(const SOVListCtrlData& record, ULONG field)
 {
     UWORD value = 0;
-    std::memcpy(&value, reinterpret_cast<const BYTE*>(&record) + kFieldOffsets[std::countr_zero(field)], SizeOfField(field));
+    std::memcpy(
+        &value, reinterpret_cast<const BYTE*>(&record) + kFieldOffsets[std::countr_zero(field)], SizeOfField(field));
     return value;
 }
 
@@ -156,7 +157,7 @@ GridLines LoadLines(const SOVListCtrlData& record)
 
 LONG AsPixels(ULONG value)
 {
-    return static_cast<LONG>(std::min<ULONG>(value, kMaxPixels));
+    return AtMost(value, kMaxPixels);
 }
 
 platform::ByteView ReadableFrom(const void* address)

@@ -9,18 +9,13 @@ using namespace ovlist;
 namespace {
 
 constexpr LONG kBorderWidth = 2;
-constexpr ULONG kMostFixedRows = 0xFFFF;
-constexpr ULONG kMostColumnsInGroup = 0xFFFF;
+constexpr LONG kMostFixedRows = 0xFFFF;
+constexpr LONG kMostColumnsInGroup = 0xFFFF;
 constexpr ULONG kFormerlyInvertedStyles = OVLS_NOBORDER | OVLS_TITLEBUTTONS;
 
 // What the cached texts depend on.
 constexpr ULONG kSourceFields = OVLF_USER | OVLF_DATAHANDLER | OVLF_HEADERROWS | OVLF_FOOTERROWS | OVLF_LEFTCOLS
     | OVLF_RIGHTCOLS | OVLF_SCROLLCOLS | OVLF_TITLES | OVLF_ALTATT;
-
-LONG AtMost(ULONG value, ULONG limit)
-{
-    return static_cast<LONG>(std::min(value, limit));
-}
 
 ULONG IdOf(HWND window)
 {

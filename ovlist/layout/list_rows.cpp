@@ -5,15 +5,6 @@
 
 using namespace ovlist;
 
-namespace {
-
-LONG AtMost(ULONG count, LONG limit)
-{
-    return static_cast<LONG>(std::min<ULONG>(count, limit));
-}
-
-} // namespace
-
 bool COVList::InsertRow(LONG row, ULONG count)
 {
     CRyTrapFrame frame("COVList::InsertRow");

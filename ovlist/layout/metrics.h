@@ -17,6 +17,12 @@ constexpr LONG Saturated(std::int64_t value)
     return static_cast<LONG>(std::clamp<std::int64_t>(value, -kMaxExtent, kMaxExtent));
 }
 
+// For counts and sizes from an owner, which are unsigned.
+constexpr LONG AtMost(ULONG value, LONG limit)
+{
+    return static_cast<LONG>(std::min<ULONG>(value, limit));
+}
+
 // Pixels along one axis; "to" is not part of it.
 struct Span {
     LONG from = 0;

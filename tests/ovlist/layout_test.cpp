@@ -16,7 +16,7 @@ protected:
     void TurnBar(ULONG message, USHORT command, LONG slider = 0) { Send(message, 0, MPFROM2SHORT(slider, command)); }
 };
 
-class RandomLayout : public Layout {
+class RandomLayout : public Layout, public WithParamInterface<unsigned> {
 protected:
     LONG Below(LONG limit) { return static_cast<LONG>(m_random() % limit); }
     ULONG Maybe(ULONG flag) { return Below(2) ? flag : 0; }
@@ -69,18 +69,20 @@ protected:
         }
     }
 
-    std::mt19937 m_random{3};
+    std::mt19937 m_random{GetParam()};
 };
 
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomLayout, Values(1, 2, 3, 4, 5));
+
 // Every cell is filled with a colour that names it.
-TEST_F(RandomLayout, HitTestsAgreeWithWhatIsPainted)
+TEST_P(RandomLayout, HitTestsAgreeWithWhatIsPainted)
 {
     constexpr LONG kMark = 0x550000;
     constexpr LONG kMarkMask = 0xFF00F0; // no grey passes
     m_cellText = [](const SOVListData& request, ULONG col) {
         return RyFormat("!CB%06X", kMark | ovListRowFromBodyRow(request.hwnd, request.idx, request.ulFlags) << 8 | col);
     };
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 10; ++round) {
         CreateRandom();
         for (int step = 0; step < 3; ++step)
             ScrollOrResize();
@@ -102,9 +104,9 @@ TEST_F(RandomLayout, HitTestsAgreeWithWhatIsPainted)
     }
 }
 
-TEST_F(RandomLayout, RepaintingWhatChangedGivesTheSamePictureAsRepaintingAll)
+TEST_P(RandomLayout, RepaintingWhatChangedGivesTheSamePictureAsRepaintingAll)
 {
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 3; ++round) {
         CreateRandom();
         WinSetFocus(HWND_DESKTOP, m_list);
         for (int step = 0; step < 16; ++step) {

@@ -81,7 +81,7 @@ std::string Describe(USHORT code, MPARAM mp2)
 } // namespace
 
 ListTest::ListTest()
-    : m_owner(CreateTopLevel({100, 100, 940, 700}))
+    : m_owner(CreateTopLevel({100, 100, 720, 670}))
     , m_cellText([](const SOVListData& request, ULONG col) { return RyFormat("r%u c%u", request.idx, col); })
 {
     ovListRegister(Anchor());
@@ -158,10 +158,9 @@ LONG ListTest::SetEmphasis(SRegion range, USHORT kind, bool on)
 platform::Image ListTest::Picture()
 {
     Pump();
-    POINTL origin;
-    WinMapWindowPoints(m_list, HWND_DESKTOP, &origin, 1);
-    platform::Image picture(RectOf(m_list).Size());
-    picture.Copy(Display().Screenshot(), picture.Bounds().Moved(origin), POINTL() - origin);
+    const RECTL area = RectOf(m_list);
+    platform::Image picture(area.Size());
+    picture.Copy(Display().Windows().front().pixels, area, POINTL() - area.Origin());
     return picture;
 }
 
