@@ -1,16 +1,16 @@
-# The kinds of target that the folders are made of. Each takes every .cpp file below the calling folder.
+# The kinds of target that the folders are made of. Each takes every .cpp file below the calling folder, except
+# those in subfolders named "standalone" and "harness", which belong to targets of their own.
 
 include(GoogleTest)
 
 function(tarvolin_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "/standalone/[^/]*$")
+    list(FILTER sources EXCLUDE REGEX "/(standalone|harness)/[^/]*$")
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
 # tarvolin_library(<name> [USES <targets>...] [HOST <targets>...])
 # USES are folders further down; HOST are host libraries, whose headers stay private to this folder.
-# Files in a subfolder "standalone" are left out: they belong to programs or modules of their own.
 function(tarvolin_library name)
     cmake_parse_arguments(ARG "" "" "USES;HOST" ${ARGN})
     tarvolin_sources(sources)

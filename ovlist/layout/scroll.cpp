@@ -14,11 +14,6 @@ namespace {
 
 constexpr LONG kLargestBarValue = 0x7FFF;
 
-bool NeedsBar(ULONG policy, ULONG always, LONG data, LONG visible)
-{
-    return policy == 0 ? data > visible : policy == always;
-}
-
 } // namespace
 
 // A bar's values are 16 bits, so larger data is shown in coarser steps.
@@ -123,12 +118,17 @@ void CScroll::TestScroll()
 {
     CRyTrapFrame frame("CScroll::TestScroll");
     const SIZEL room = WindowRect().Inflated(-m_inset, -m_inset).Size();
-    auto needsHorizontal = [this](LONG width) {
-        return NeedsBar(QueryHScrollType(), OVLS_HSCROLLALWAYS, m_horizontal.data, width);
+    // In a list of one or two lines, automatic bars would cover all that there is to see.
+    const bool roomForBars = room.cy >= 2 * m_horizontal.thickness;
+    auto needsBar = [roomForBars](ULONG type, ULONG always, LONG data, LONG visible) {
+        return type == always || (type == 0 && roomForBars && data > visible);
+    };
+    auto needsHorizontal = [&](LONG width) {
+        return needsBar(QueryHScrollType(), OVLS_HSCROLLALWAYS, m_horizontal.data, width);
     };
 
     const LONG height = room.cy - (needsHorizontal(room.cx) ? m_horizontal.thickness : 0);
-    const bool vertical = NeedsBar(QueryVScrollType(), OVLS_VSCROLLALWAYS, m_vertical.data, height);
+    const bool vertical = needsBar(QueryVScrollType(), OVLS_VSCROLLALWAYS, m_vertical.data, height);
     const bool horizontal = needsHorizontal(room.cx - (vertical ? m_vertical.thickness : 0));
     ShowScroll((horizontal ? kHorizontalBar : 0) | (vertical ? kVerticalBar : 0));
 }
