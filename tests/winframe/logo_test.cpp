@@ -1,5 +1,6 @@
 #include "tests/winframe/framework_test.h"
 
+#include "platform/controls/resource_tables.h"
 #include "tests/support/message_recorder.h"
 #include "winframe/drawing/text.h"
 #include "winframe/logo/logo_picture.h"
@@ -113,8 +114,9 @@ TEST_F(AboutBox, ClosesAfterItsOwnOrTheSystemsTime)
     EXPECT_EQ(Stay("-1", kAboutAsStartLogo), std::nullopt);
 }
 
-TEST_F(AboutBox, FitsItsTextAndIsDraggedByAnyPoint)
+TEST_F(AboutBox, ShowsTextAndIconAndIsDraggedByAnyPoint)
 {
+    platform::table::AddIcon(1, "g=00FF00\ngg\ngg");
     const std::string text = "first" + std::string(20, '\n') + "last";
     WhenIdle([&] {
         const HWND box = Box();
@@ -123,6 +125,7 @@ TEST_F(AboutBox, FitsItsTextAndIsDraggedByAnyPoint)
         EXPECT_EQ(TextOf(label), text);
         EXPECT_EQ(RectOf(label).Height(), RyQueryStaticTextHeigth(label, text.c_str(), 400));
         EXPECT_LT(RectOf(label).yTop, RectOf(box).Height());
+        EXPECT_GT(CountPixels(box, {20, 90, 70, 140}, 0x00FF00), 0);
 
         for (HWND handle : {label, WinWindowFromID(box, kAboutLogo)}) {
             const RECTL before = RectOf(box);
