@@ -107,7 +107,8 @@ void HandleKey(const KeyChanged& event)
     if (!window)
         return;
     if (AsksForContextMenu(event)) {
-        if (window->IsEnabled() && !TheDesktop().keyboardGrab)
+        window = window->NearestEnabled();
+        if (window && !TheDesktop().keyboardGrab)
             QueueInput(*window, WM_CONTEXTMENU, MPFROMPOINT(PointerPosition() - window->DesktopOrigin()),
                 MPFROM2SHORT(0, true));
     } else if (key.virtualKey || key.character) {
@@ -147,6 +148,9 @@ HWND platform::GrabKeyboard(HWND handle)
 {
     DesktopLock lock;
     const Window* window = Find(handle);
+    // Its thread may be waiting with a WM_QUIT that is now free to go.
+    if (const Window* holder = Find(TheDesktop().keyboardGrab))
+        holder->queue->changed.NotifyAll();
     return std::exchange(TheDesktop().keyboardGrab, window && !window->IsRoot() ? handle : NULLHANDLE);
 }
 

@@ -107,12 +107,19 @@ private:
         return NextOf(m_queue->posted);
     }
 
+    // A close waits until the user has left a modal dialog, a menu or a drag. The system's shutdown does not.
+    bool IsHeldBack(const QMSG& message) const
+    {
+        if (message.msg != WM_QUIT)
+            return false;
+        const Window* grabber = Find(TheDesktop().keyboardGrab);
+        return !m_queue->modalLoops.empty() || (grabber && grabber->queue == m_queue && !m_queue->shutdownPending);
+    }
+
     std::optional<QMSG> NextOf(std::deque<QMSG>& messages)
     {
-        auto found = std::find_if(messages.begin(), messages.end(), [&](const QMSG& message) {
-            bool heldBack = message.msg == WM_QUIT && !m_queue->modalLoops.empty();
-            return !heldBack && m_filter.Takes(message.hwnd, message.msg);
-        });
+        auto found = std::find_if(messages.begin(), messages.end(),
+            [&](const QMSG& message) { return !IsHeldBack(message) && m_filter.Takes(message.hwnd, message.msg); });
         if (found == messages.end())
             return std::nullopt;
         QMSG message = *found;

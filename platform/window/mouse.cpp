@@ -120,6 +120,13 @@ Window* FindListening(HWND handle)
     return window && (window->IsEnabled() || handle == TheDesktop().capture) ? window : nullptr;
 }
 
+// The wheel and the context menu are about a place, so a disabled control leaves them to the window that it lies in.
+HWND PastDisabled(HWND handle)
+{
+    Window* window = Find(handle);
+    return window && !FindListening(handle) ? HandleOf(window->NearestEnabled()) : handle;
+}
+
 void NoticeDrag(POINTL position, MPARAM flags)
 {
     std::optional<Press>& press = TheMouse().press;
@@ -208,6 +215,8 @@ void HandlePointer(const ButtonChanged& event, ULONG time)
     DesktopLock lock;
     MPARAM flags = MPFROM2SHORT(0, NoteModifiers(event.modifiers));
     NoteKey(MessagesOf(event.button).virtualKey, event.down);
+    if (event.button == MouseButton::Right)
+        target = PastDisabled(target);
     Window* window = FindListening(target);
     if (event.down) {
         if (window)
@@ -223,7 +232,7 @@ void HandlePointer(const WheelTurned& event)
 {
     HWND target = Track(event.window, event.position);
     DesktopLock lock;
-    if (Window* window = FindListening(target)) {
+    if (Window* window = FindListening(PastDisabled(target))) {
         QueueScroll(*window, WM_VSCROLL, event.notches.y, SB_LINEUP, SB_LINEDOWN);
         QueueScroll(*window, WM_HSCROLL, event.notches.x, SB_LINERIGHT, SB_LINELEFT);
     }
@@ -260,6 +269,9 @@ bool WinSetCapture(HWND, HWND handle)
     bool wasCaptured = std::exchange(TheDesktop().capture, handle) != NULLHANDLE;
     if (wasCaptured != (handle != NULLHANDLE))
         TheDesktop().display->CapturePointer(!wasCaptured);
+    // The window below the pointer has lost it; else its bubble would come up over the menu that has just opened.
+    if (handle && handle != TheMouse().hovered)
+        Hover(NULLHANDLE);
     return true;
 }
 

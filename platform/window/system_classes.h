@@ -39,15 +39,16 @@ void SetHostIcon(HWND topLevel, HPOINTER icon);
 void SetInTaskList(HWND topLevel, bool listed);
 
 // Keys go to this window, past the accelerators and without a change of focus, until it is NULLHANDLE again or the
-// window is destroyed. Returns the window that had them.
+// window is destroyed. Meanwhile WM_QUIT waits in its queue, unless the system shuts down. Returns the window that had
+// the keys.
 HWND GrabKeyboard(HWND window);
 
 // Gets a WM_HELP that no window took, at the top-level window where it ended.
 using HelpHandler = void (*)(HWND topLevel, MPARAM mp1, MPARAM mp2);
 void SetHelpHandler(HelpHandler handler);
 
-// A nested message loop on behalf of a window: a modal dialog, an open menu, a frame being dragged. While one runs,
-// WM_QUIT waits in the queue. The system's shutdown ends them all.
+// A nested message loop on behalf of a modal dialog. While one runs, WM_QUIT waits in the queue. The system's shutdown
+// ends them all.
 class ModalLoop {
 public:
     explicit ModalLoop(HWND window);

@@ -84,7 +84,7 @@ void ButtonControl::Press(USHORT code)
 
 void ButtonControl::Release()
 {
-    const bool clicked = m_hold.IsActive() && m_pressed;
+    const bool clicked = m_hold.HasMouse() && m_pressed;
     Abandon();
     if (clicked)
         Click(m_clickCode, true);
@@ -186,7 +186,8 @@ void ButtonControl::PaintPushButton(HPS hps) const
     const painter::Rgb color = Color(PP_FOREGROUNDCOLOR, SYSCLR_WINDOWTEXT);
     painter::Text(hps, label, Text(), DT_CENTER | DT_VCENTER | DT_MNEMONIC, color, PaintState());
     if (HasFocus())
-        painter::FocusOutline(hps, rect.Inflated(-painter::kBevelWidth - 1, -painter::kBevelWidth - 1), color);
+        painter::FocusOutline(hps, rect.Inflated(-painter::kBevelWidth - 1, -painter::kBevelWidth - 1),
+            IsEnabled() ? color : painter::kShadow);
 }
 
 void ButtonControl::PaintChoice(HPS hps) const
@@ -206,7 +207,8 @@ void ButtonControl::PaintChoice(HPS hps) const
         return;
     const SIZEL size = painter::TextSize(hps, text, DT_MNEMONIC);
     const RECTL around = painter::Centered(painter::Strip(label, Direction::Left, size.cx), size).Inflated(2, 1);
-    painter::FocusOutline(hps, text.empty() ? bounds : around.Intersected(bounds), color);
+    painter::FocusOutline(
+        hps, text.empty() ? bounds : around.Intersected(bounds), IsEnabled() ? color : painter::kShadow);
 }
 
 } // namespace platform

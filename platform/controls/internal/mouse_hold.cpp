@@ -35,8 +35,9 @@ void MouseHold::End()
 {
     if (std::exchange(m_repeating, false))
         WinStopTimer(NULLHANDLE, m_window, kRepeatTimer);
-    if (std::exchange(m_active, false) && WinQueryCapture(HWND_DESKTOP) == m_window)
+    if (HasMouse())
         WinSetCapture(HWND_DESKTOP, m_previousCapture);
+    m_active = false;
 }
 
 } // namespace platform

@@ -13,6 +13,8 @@ public:
     }
 
     bool IsActive() const { return m_active; }
+    // False also when a dialog or a menu has taken the mouse away.
+    bool HasMouse() const { return m_active && WinQueryCapture(HWND_DESKTOP) == m_window; }
 
     // Captures the mouse. End hands it back to the window that had it, as an open drop-down list needs.
     void Begin();

@@ -62,8 +62,19 @@ void PlaceWindow(HWND window, const RECTL& rect, ULONG moreFlags)
         window, HWND_TOP, rect.xLeft, rect.yBottom, rect.Width(), rect.Height(), SWP_MOVE | SWP_SIZE | moreFlags);
 }
 
+void BreakOffCapture()
+{
+    HWND holder = WinQueryCapture(HWND_DESKTOP);
+    if (!holder)
+        return;
+    WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    if (WinGetKeyState(HWND_DESKTOP, VK_BUTTON1) & KEYSTATE_DOWN)
+        WinPostMsg(holder, WM_BUTTON1UP, MPFROMPOINT(PointerPosition() - ScreenRectOf(holder).Origin()), 0);
+}
+
 void SeizeInput(HWND window)
 {
+    BreakOffCapture();
     WinSetCapture(HWND_DESKTOP, window);
     GrabKeyboard(window);
 }

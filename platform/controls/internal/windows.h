@@ -20,6 +20,9 @@ RECTL ScreenRectOf(HWND window);
 POINTL PointerPosition();
 void PlaceWindow(HWND window, const RECTL& rect, ULONG moreFlags = 0);
 
+// Takes the mouse from the window that has it. If the button is down, that window is told of a release, since the real
+// one will go elsewhere.
+void BreakOffCapture();
 // Gives a window the mouse and the keys, and takes back what it still has of them.
 void SeizeInput(HWND window);
 void ReleaseInput(HWND window);

@@ -208,7 +208,8 @@ Mask Font::Render(char character) const
 } // namespace platform
 
 // Fontconfig links the parts of a pattern by offsets, not pointers, so the leak checker takes the patterns that Cairo
-// keeps cached for lost.
+// keeps cached for lost. They are not: their number stops growing at one set for each face, and the report is gone
+// after cairo_debug_reset_static_data and FcFini, which cannot be called while another thread may still draw.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";

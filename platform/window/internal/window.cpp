@@ -29,6 +29,13 @@ Window& Window::TopLevel()
     return IsRoot() || IsTopLevel() ? *this : parent->TopLevel();
 }
 
+Window* Window::NearestEnabled()
+{
+    if (IsEnabled())
+        return this;
+    return IsRoot() || IsTopLevel() ? nullptr : parent->NearestEnabled();
+}
+
 void Window::Unlink()
 {
     if (parent)

@@ -78,6 +78,8 @@ struct Window {
     POINTL DesktopOrigin() const;
     Window& TopLevel(); // a root is its own
 
+    Window* NearestEnabled(); // itself or an ancestor; null when the top-level window is disabled
+
     void Unlink();
     // `behind` is a sibling, HWND_BOTTOM, or anything else for the top.
     void LinkTo(Window& newParent, HWND behind);

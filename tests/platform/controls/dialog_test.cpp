@@ -105,6 +105,27 @@ TEST_F(DialogTest, MnemonicsPressOnlyWhatIsEnabledAndUnambiguous)
         EXPECT_EQ(WinQueryButtonCheckstate(dialog, id), id == kSlow) << id;
 }
 
+TEST_F(DialogTest, AControlThatIsDisabledWithTheFocusIsNoDeadEnd)
+{
+    HWND dialog = Load();
+    HWND button = WinWindowFromID(dialog, DID_OK);
+    test::MessageRecorder recorder{WM_COMMAND, WM_CONTEXTMENU, WM_VSCROLL};
+    recorder.Watch(dialog);
+    WinSetFocus(HWND_DESKTOP, button);
+    WinEnableWindow(button, false);
+
+    PressKey(VK_SPACE);
+    PressKey(VK_NEWLINE);
+    Click(button);
+    PressKey(VK_F10, KC_SHIFT);
+    Click(button, {5, 5}, VK_BUTTON2);
+    EXPECT_THAT(recorder.TakeNames(), ElementsAre("WM_CONTEXTMENU", "WM_CONTEXTMENU"));
+    TurnWheel(button, {5, 5}, 1);
+    EXPECT_THAT(recorder.TakeNames(), testing::Contains("WM_VSCROLL"));
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusId(), DID_CANCEL);
+}
+
 TEST_F(DialogTest, ModalDialogKeepsItsOwnerDisabledUntilItEnds)
 {
     auto active = [] { return WinQueryActiveWindow(HWND_DESKTOP); };

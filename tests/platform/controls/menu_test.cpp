@@ -1,4 +1,5 @@
 #include "platform/controls/resource_tables.h"
+#include "platform/display/memory_display.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/window_test.h"
 
@@ -104,6 +105,51 @@ TEST_F(MenuTest, MouseChoosesFromACascade)
     EXPECT_TRUE(IsClosed());
     EXPECT_THAT(
         recorder.TakeNames(), ElementsAre("WM_INITMENU", "WM_INITMENU", "WM_MENUEND", "WM_MENUEND", "WM_COMMAND"));
+}
+
+TEST_F(MenuTest, ACascadeStaysOpenWhileThePointerHeadsForIt)
+{
+    PopUp();
+    const POINTL start{ItemRect(kDial).xLeft + 10, ItemRect(kDial).yBottom + 1};
+    MoveMouse(menu, start);
+    MoveMouse(menu, start + POINTL{20, -3});
+    EXPECT_TRUE(WinIsWindowVisible(dial));
+    AdvanceClock(1000);
+    EXPECT_FALSE(WinIsWindowVisible(dial));
+
+    MoveMouse(menu, start);
+    MoveMouse(menu, start + POINTL{0, -3});
+    EXPECT_FALSE(WinIsWindowVisible(dial));
+
+    MoveMouse(menu, start);
+    Click(menu, start + POINTL{20, -3});
+    EXPECT_THAT(Taken(WM_HELP), ElementsAre(kHelp));
+}
+
+TEST_F(MenuTest, TheWindowBelowLosesThePointerWhenItOpens)
+{
+    test::MessageRecorder hover{WM_MOUSELEAVE};
+    HWND label = CreateChild(owner, WC_STATIC, {0, 0, 50, 50});
+    hover.Watch(label);
+    MoveMouse(label, {5, 5});
+    PopUp();
+    EXPECT_THAT(hover.TakeNames(), ElementsAre("WM_MOUSELEAVE"));
+}
+
+TEST_F(MenuTest, AQuitWaitsUntilItIsLeftUnlessTheSystemShutsDown)
+{
+    QMSG quit;
+    auto takeQuit = [&] { return WinPeekMsg(Anchor(), &quit, NULLHANDLE, WM_QUIT, WM_QUIT, PM_REMOVE); };
+    PopUp();
+    WinPostMsg(owner, WM_QUIT, 0, 0);
+    Type("d");
+    EXPECT_FALSE(takeQuit());
+    WinSendMsg(menu, MM_ENDMENUMODE, true, 0);
+    EXPECT_TRUE(takeQuit());
+
+    PopUp();
+    Display().Inject(platform::DisplayLost{});
+    EXPECT_TRUE(takeQuit());
 }
 
 TEST_F(MenuTest, KeysChoose)

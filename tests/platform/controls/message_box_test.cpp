@@ -1,8 +1,10 @@
 #include "platform/controls/controls.h"
+#include "platform/kernel/code_page.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/window_test.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -69,6 +71,42 @@ TEST_F(MessageBoxTest, AnyTextLeavesTheBoxOnTheScreen)
         });
         EXPECT_EQ(Show(MB_OK | MB_INFORMATION, text), MBID_OK);
     }
+}
+
+TEST_F(MessageBoxTest, ItEndsWhatTheMouseWasDoing)
+{
+    test::MessageRecorder recorder{WM_VSCROLL, WM_COMMAND};
+    recorder.Watch(owner);
+    HWND bar = CreateChild(owner, WC_SCROLLBAR, {0, 0, 16, 200}, SBS_VERT);
+    WinSendMsg(bar, SBM_SETSCROLLBAR, 50, MPFROM2SHORT(0, 100));
+    for (HWND control : {bar, CreateChild(owner, WC_BUTTON, {20, 0, 80, 30}, BS_NOPOINTERFOCUS)}) {
+        PressButton(control, {5, 5});
+        WhenIdle([&] {
+            ReleaseButton(control, {5, 5});
+            PressKey(VK_NEWLINE);
+        });
+        Show(MB_OK);
+        AdvanceClock(1000);
+    }
+    std::vector<test::RecordedMessage> messages = recorder.Take();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(SHORT2FROMMP(messages.back().mp2), SB_ENDSCROLL);
+}
+
+TEST_F(MessageBoxTest, AGermanLocaleGivesGermanButtonsAndAGermanSystemMenu)
+{
+    const char* before = std::getenv("LC_ALL");
+    const std::string locale = before ? before : "";
+    setenv("LC_ALL", "de_AT.UTF-8", 1);
+    WhenIdle([&] {
+        char close[32] = "";
+        WinSendDlgItemMsg(Box(), FID_SYSMENU, MM_QUERYITEMTEXT, MPFROM2SHORT(SC_CLOSE, sizeof close), MPFROMP(close));
+        EXPECT_EQ(platform::ToUtf8(close), "S~chließen\tAlt+F4");
+        EXPECT_EQ(TextOf(WinWindowFromID(Box(), MBID_CANCEL)), "Abbruch");
+        PressCharacter('j');
+    });
+    EXPECT_EQ(Show(MB_YESNOCANCEL | MB_DEFBUTTON2), MBID_YES);
+    setenv("LC_ALL", locale.c_str(), 1);
 }
 
 TEST_F(MessageBoxTest, RunsOnAnotherThread)

@@ -42,7 +42,7 @@ void RunModal(HWND dialog)
 {
     // What the user was in the middle of would keep the mouse from the dialog.
     MenuSession::EndCurrent();
-    WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+    BreakOffCapture();
 
     ModalLoop loop(dialog);
     DisabledOwners owners(dialog);

@@ -7,18 +7,39 @@
 
 namespace platform {
 
+namespace {
+
+constexpr ULONG kRestMilliseconds = 300;
+
+// Whether a pointer that goes on in this direction arrives at the near side of the rectangle.
+bool HeadsFor(POINTL from, POINTL to, const RECTL& goal)
+{
+    LONG distance = (from.x < goal.xLeft ? goal.xLeft : goal.xRight) - from.x;
+    POINTL step = to - from;
+    if (step.x == 0 || (step.x > 0) != (distance > 0))
+        return false;
+    LONG arrival = from.y + step.y * distance / step.x;
+    return arrival >= goal.yBottom && arrival <= goal.yTop;
+}
+
+} // namespace
+
 bool MenuSession::Input(ULONG message, MPARAM mp1, MPARAM mp2)
 {
     if (!Depth())
         return false;
     switch (message) {
-    case WM_MOUSEMOVE: Move(mp1); return true;
+    case WM_MOUSEMOVE: Move(); return true;
+    case WM_TIMER: CatchUp(); return true;
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
     case WM_BUTTON2DOWN:
-    case WM_BUTTON2DBLCLK: Press(HitAt(mp1)); return true;
+    case WM_BUTTON2DBLCLK: Press(HitAt(PointerPosition())); return true;
     case WM_BUTTON1UP:
-    case WM_BUTTON2UP: Release(HitAt(mp1)); return true;
+    case WM_BUTTON2UP:
+        CatchUp();
+        Release(HitAt(PointerPosition()));
+        return true;
     case WM_CHAR: Key({mp1, mp2}); return true;
     case WM_CONTEXTMENU:
     case WM_VSCROLL:
@@ -27,10 +48,8 @@ bool MenuSession::Input(ULONG message, MPARAM mp1, MPARAM mp2)
     }
 }
 
-// The position is one in the first menu.
-MenuSession::Hit MenuSession::HitAt(MPARAM position) const
+MenuSession::Hit MenuSession::HitAt(POINTL onScreen) const
 {
-    POINTL onScreen = POINTFROMMP(position) + ScreenRectOf(m_open.front()->Window()).Origin();
     for (int level = Depth() - 1; level >= 0; --level) {
         std::shared_ptr<Menu> menu = m_open[level];
         if (RECTL rect = ScreenRectOf(menu->Window()); rect.Contains(onScreen)) {
@@ -45,6 +64,7 @@ MenuSession::Hit MenuSession::HitAt(MPARAM position) const
 // Outside the items, the open menus stay as they are and only the last one loses its highlight.
 void MenuSession::Point(const Hit& hit)
 {
+    m_lagging = false;
     if (hit.index == Menu::kNone)
         return Select(Depth() - 1, Menu::kNone);
     Select(hit.level, hit.index);
@@ -55,12 +75,35 @@ void MenuSession::Point(const Hit& hit)
 }
 
 // The host also reports a pointer at rest when a menu appears below it, which must not disturb the keyboard's choice.
-void MenuSession::Move(MPARAM position)
+void MenuSession::Move()
 {
-    if (std::exchange(m_pointer, PointerPosition()) == PointerPosition())
+    POINTL previous = std::exchange(m_pointer, PointerPosition());
+    if (previous == m_pointer)
         return;
     m_mouseUsed = true;
-    Point(HitAt(position));
+    Hit hit = HitAt(m_pointer);
+    m_lagging = IsOnTheWayToSubmenu(previous, hit);
+    if (m_lagging)
+        WinStartTimer(NULLHANDLE, m_open.front()->Window(), kRestTimer, kRestMilliseconds);
+    else
+        Point(hit);
+}
+
+// The straight way to the lower items of a cascade crosses other items of its parent, which must not close it.
+bool MenuSession::IsOnTheWayToSubmenu(POINTL previous, const Hit& hit) const
+{
+    std::shared_ptr<Menu> menu = MenuAt(hit.level);
+    std::shared_ptr<Menu> submenu = MenuAt(hit.level + 1);
+    return menu && submenu && !menu->IsBar() && hit.index != menu->Highlighted()
+        && HeadsFor(previous, m_pointer, ScreenRectOf(submenu->Window()));
+}
+
+// The pointer has come to rest on its way.
+void MenuSession::CatchUp()
+{
+    WinStopTimer(NULLHANDLE, m_open.front()->Window(), kRestTimer);
+    if (m_lagging)
+        Point(HitAt(m_pointer));
 }
 
 void MenuSession::Press(const Hit& hit)
@@ -90,6 +133,7 @@ void MenuSession::Key(const KeyEvent& key)
 {
     if (!key.IsDown())
         return;
+    m_lagging = false;
     int level = Depth() - 1;
     int highlighted = m_open.back()->Highlighted();
     bool inBar = m_open.back()->IsBar();

@@ -240,6 +240,7 @@ void MenuSession::End()
     if (currentSession.get() != this)
         return;
     currentSession.reset();
+    WinStopTimer(NULLHANDLE, m_open.front()->Window(), kRestTimer);
     ReleaseInput(m_open.front()->Window());
     CloseFrom(0);
 }

@@ -23,6 +23,8 @@ public:
 private:
     enum class Device { Keyboard, Mouse };
 
+    static constexpr ULONG kRestTimer = 1; // of the first menu
+
     // A place under the pointer. The level counts the open menus from the first.
     struct Hit {
         int level = Menu::kNone;
@@ -54,9 +56,11 @@ private:
 
     // menu_input.cpp
     bool Input(ULONG message, MPARAM mp1, MPARAM mp2);
-    Hit HitAt(MPARAM position) const;
+    Hit HitAt(POINTL onScreen) const;
     void Point(const Hit& hit);
-    void Move(MPARAM position);
+    void Move();
+    bool IsOnTheWayToSubmenu(POINTL previous, const Hit& hit) const;
+    void CatchUp();
     void Press(const Hit& hit);
     void Release(const Hit& hit);
     void Key(const KeyEvent& key);
@@ -74,6 +78,7 @@ private:
     POINTL m_pointer;
     // False until the mouse is moved or pressed, so that the release of the click that opened a menu chooses nothing.
     bool m_mouseUsed = false;
+    bool m_lagging = false; // the highlight has not followed the pointer yet
 };
 
 } // namespace platform
