@@ -11,6 +11,8 @@ namespace zendrik {
 namespace {
 
 constexpr std::uint32_t kMostChannels = 30;
+// The program would cut a longer one, and could then not dial it.
+constexpr std::size_t kLongestName = 63;
 
 struct BadLine {
     std::string reason;
@@ -57,6 +59,8 @@ void ReadUser(std::istream& line, Config& config)
     auto isTaken = [&](const User& other) { return SameName(other.name, user.name); };
     if (user.name.empty() || std::any_of(config.users.begin(), config.users.end(), isTaken))
         throw BadLine{"each user needs a name of its own"};
+    if (user.name.size() > kLongestName)
+        throw BadLine{"a name may have at most " + std::to_string(kLongestName) + " characters"};
 
     for (std::string key; NextWord(line, key);) {
         if (key == "number")
@@ -116,6 +120,8 @@ Config ReadConfig(const std::string& path)
             config.complaints.push_back(path + ":" + std::to_string(number) + ": " + bad.reason);
         }
     }
+    if (file.bad())
+        config.complaints.push_back(path + ": cannot be read");
     return config;
 }
 

@@ -43,6 +43,9 @@ struct {
 
 void Forward(void* user, const char* text, std::uint32_t flags)
 {
+    // Busy threads that are no longer heard must not keep the count from reaching 0.
+    if (!listener.function)
+        return;
     CVisit visit(listener.callers);
     if (DriverCallback callback = listener.function; callback && text)
         callback(user, text, flags);

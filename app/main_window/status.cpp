@@ -51,7 +51,8 @@ void CMain::Apply(const SPipeMsg& record)
         TraceLine(record);
     } else if (record.code == PIPE_SHUTDOWN) {
         m_exitCode = record.value;
-        WinPostMsg(Frame(), WM_QUIT, 0, 0);
+        // A posted WM_QUIT would be lost with the frame if a layout switch came first.
+        RyQueueClose({Frame(), 0});
     } else if (record.code == PIPE_USERLIST) {
         UserList(record);
     } else if (record.code & kPipeChannelKind) {

@@ -36,7 +36,7 @@ struct SChannel {
     // The share of `traffic` that the statistics already have.
     STraffic counted;
     // The values are those of a connection that is over.
-    bool ended = true;
+    bool ended = false;
     // False while `user` may still be the last connection's.
     bool userKnown = false;
 

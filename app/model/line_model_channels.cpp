@@ -11,11 +11,16 @@ ChannelState StateAfter(ULONG kind)
     return kind == PIPE_CHUP ? ChannelState::Up : kind == PIPE_CHOPEN ? ChannelState::Open : ChannelState::Down;
 }
 
+bool ComesUp(ULONG kind)
+{
+    return kind == PIPE_CHUP || kind == PIPE_CHOPEN;
+}
+
 // The driver counts from 0 for each connection and does not say when one begins. Repeating the last values of one that
 // has ended begins none.
 bool BeginsConnection(const SChannel& channel, ULONG kind, const SChannelReport& report)
 {
-    bool comesUp = kind == PIPE_CHUP || kind == PIPE_CHOPEN;
+    bool comesUp = ComesUp(kind);
     bool otherUser = report.user && channel.userKnown && !IsSameUser(*report.user, channel.user);
     if (!channel.ended)
         return comesUp && otherUser;
@@ -86,12 +91,19 @@ void CLineModel::ApplyChannel(ChannelLevel level, ULONG number, ULONG kind, std:
         m_changes.complaints.push_back(
             RyFormat("number too large, tag %s of %c-%02u dropped", tag.c_str(), static_cast<char>(level), number));
     }
+    // A driver may blank the name as the connection ends; what that line counts is still the user's.
+    bool blanksName = report.user == "" && !ComesUp(kind);
+    if (blanksName)
+        report.user.reset();
+
     TakeValues(channel, kind, report);
     TakeDials(report);
     if (channel.IsHigh())
         Count(channel);
     if (kind != PIPE_CHSTATUS)
         TakeState(channel, StateAfter(kind), report);
+    if (blanksName)
+        Rename(channel, "");
 }
 
 void CLineModel::TakeValues(SChannel& channel, ULONG kind, const SChannelReport& report)

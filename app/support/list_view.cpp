@@ -1,5 +1,7 @@
 #include "app/support/list_view.h"
 
+#include <algorithm>
+
 MRESULT CListView::Send(ULONG message, MPARAM mp1, MPARAM mp2) const
 {
     return m_window ? WinSendMsg(m_window, message, mp1, mp2) : 0;
@@ -88,6 +90,13 @@ void CListView::SetColumns(std::span<const SOVListCol> columns, ULONG what) cons
     SOVListColRange range{0, static_cast<ULONG>(columns.size() - 1), what};
     if (!columns.empty())
         Send(OVLM_SETCOLDATA, MPFROMP(&range), MPFROMP(columns.data()));
+}
+
+std::string PlainCell(std::string_view text)
+{
+    std::string markup = ovListQuote(text) + "!T";
+    std::replace(markup.begin(), markup.end(), '\t', ' ');
+    return markup;
 }
 
 ULONG SendWholeRow(SOVListData* request, std::string_view markup, ULONG columns)

@@ -62,11 +62,8 @@ inline bool IsSelectionChange(USHORT code, MPARAM mp2)
     return code == OVLN_SELECT && (PointerFromMp<SOVListChange>(mp2)->flags & OVLK_SELECTION);
 }
 
-// One cell that shows outside text as it is.
-inline std::string PlainCell(std::string_view text)
-{
-    return ovListQuote(text) + "!T";
-}
+// One cell that shows outside text as it is. A tab, which a list may take for markup, becomes a blank.
+std::string PlainCell(std::string_view text);
 
 // Answers a request with all of a row's cells, whichever were asked for.
 ULONG SendWholeRow(SOVListData* request, std::string_view markup, ULONG columns);

@@ -1,6 +1,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "driver/isdn_driver.h"
+#include "winframe/window/window_tree.h"
 
 #include <thread>
 
@@ -23,6 +24,25 @@ TEST_F(Closing, AsksWhileChannelsAreInUseAndSavesTheLastCounts)
     ExpectBox(_, MBID_YES, [&] { Main().ParseStatusLine("HD 1 RX=8"); });
     Quit(Main().Frame());
     EXPECT_EQ((*LoadStoredStatistics().Find("a"))[Counter::Total].traffic.received, 8u);
+}
+
+TEST_F(Closing, DriversShutdownSurvivesALayoutSwitchButTheTraceWindowCannotBeClosed)
+{
+    Start();
+    Choose(kTraceItem);
+    WhenIdle([&] {
+        RequestClose(Main().TraceWindow()->Frame());
+        WinPostMsg(NULLHANDLE, WM_NULL, 0, 0);
+    });
+    WhenIdle([&] {
+        EXPECT_TRUE(Main().TraceWindow());
+        Main().ParseStatusLine("SHT 5");
+        for (QMSG message; Main().ExitCode() != 5; std::this_thread::yield())
+            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+        Main().Command(kMiniItem, CMDSRC_MENU, false);
+    });
+    RyMsgLoop(Main().Frame());
+    EXPECT_FALSE(RyIsWindow(Main().Frame()));
 }
 
 TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
@@ -90,6 +110,19 @@ TEST_F(Closing, FloodDuringLayoutSwitchesAndClosingIsCountedExactly)
         main.ParseStatusLine("HO 1 CN=user RX=" + std::to_string(line));
     Quit();
     EXPECT_EQ((*LoadStoredStatistics().Find("user"))[Counter::Monthly].traffic.received, 3 * kLines);
+}
+
+TEST_F(Closing, DriverThatFloodsUntilItIsStoppedIsCountedExactly)
+{
+    Start();
+    Main().SendToDriver("flood");
+    Main().Command(kMiniItem, CMDSRC_MENU, false);
+    Quit();
+    auto received = [](const char* user) {
+        return (*LoadStoredStatistics().FindOrCreate(user))[Counter::Total].traffic.received;
+    };
+    EXPECT_GT(received("expected"), 0u);
+    EXPECT_EQ(received("flood"), received("expected"));
 }
 
 using Profile = test::MainWindowTest;

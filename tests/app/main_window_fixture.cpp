@@ -11,6 +11,12 @@ MainWindowTest::MainWindowTest()
     Store(CMain::kProfileApplication, CMain::kLibraryKey, "test_driver");
 }
 
+MainWindowTest::~MainWindowTest()
+{
+    if (m_main && WinIsWindow(Anchor(), Main().Frame()))
+        Quit();
+}
+
 void MainWindowTest::Store(const char* application, const std::string& key, std::string_view value)
 {
     CRyPrf profile;

@@ -16,6 +16,8 @@ protected:
     static constexpr const char* kProfile = "test.ini";
 
     MainWindowTest();
+    // Quits, so that every test also stops the driver in order.
+    ~MainWindowTest() override;
 
     // Writes into the profile, as an earlier run would have.
     static void Store(const char* application, const std::string& key, std::string_view value);

@@ -2,6 +2,8 @@
 
 #include "app/support/controls.h"
 #include "platform/window/clipboard.h"
+#include "winframe/window/control_type.h"
+#include "winframe/window/window_tree.h"
 
 #include <fstream>
 
@@ -11,6 +13,16 @@ using namespace ids;
 namespace {
 
 using MainWindow = test::MainWindowTest;
+
+// Empty when no bubble shows.
+std::string BubbleText()
+{
+    for (HWND window : RyChildren(HWND_DESKTOP)) {
+        if (RyQueryControlType(window) == kControlStatic && WinIsWindowVisible(window))
+            return MainWindow::TextOf(window);
+    }
+    return {};
+}
 
 TEST_F(MainWindow, RecordsSentDuringInitWaitForTheChannels)
 {
@@ -76,6 +88,27 @@ TEST_F(MainWindow, ChannelCommandsFollowTheCursorWithAndWithoutTitleRow)
     }
 }
 
+TEST_F(MainWindow, BubbleAndClickFindTheRowUnderThePointerWithAndWithoutTitleRow)
+{
+    Start();
+    Feed({"LO 1 CN=a"});
+    HWND list = Control(kChannelList);
+    for (bool titles : {true, false}) {
+        Main().Settings().normal.showTitles = titles;
+        Main().SetChannelTitles();
+        std::vector<std::string> rows;
+        for (POINTL point{8, RectOf(list).Height()}; (point.y -= 3) > 0;) {
+            Click(list, point);
+            AdvanceClock(1000);
+            std::string row = BubbleText() + (WinIsWindowEnabled(Control(kHangUpChannelButton)) ? " can hang up" : "");
+            if (!BubbleText().empty() && (rows.empty() || rows.back() != row))
+                rows.push_back(row);
+        }
+        rows.resize(3);
+        EXPECT_THAT(rows, ElementsAre("High Channel 1", "High Channel 2", "Low Channel 1 can hang up")) << titles;
+    }
+}
+
 TEST_F(MainWindow, SelectionAndMenusFollowTheUsers)
 {
     Start();
@@ -133,13 +166,13 @@ TEST_F(MainWindow, RowsShowStateGraphsAndOutsideTextAsItIs)
     Start();
     RECTL whole = RECTL::At({}, RectOf(Control(kChannelList)).Size());
     EXPECT_EQ(CountPixels(Control(kChannelList), whole, kGraphBlue), 0);
-    Feed({"HO 1 CN=\"x!T!CFff\" TT=90061 RX=1536", "HS 1 RR=8000"});
+    Feed({"HO 1 CN=\"x!T\t!CFff\" TT=90061 RX=1536", "HS 1 RR=8000"});
     EXPECT_GT(CountPixels(Control(kChannelList), whole, kGraphBlue), 0);
 
     SByteFormat format({}, {.sDecimal = ","});
     const SChannel& channel = *Main().ChannelInRow(0);
     EXPECT_EQ(ChannelCells(channel, nullptr, format, 0, 4),
-        "!CF00ff00H\t1!T!CF00ff00O!T!CF00ff00x!!T!!CFff!T!CF00ff0025:01:01!T!CF00ff001,5K!T");
+        "!CF00ff00H\t1!T!CF00ff00O!T!CF00ff00x!!T !!CFff!T!CF00ff0025:01:01!T!CF00ff001,5K!T");
     EXPECT_EQ(ChannelCells(*Main().ChannelInRow(1), nullptr, format, 9, 99), "!T!T!T");
 }
 

@@ -87,7 +87,8 @@ TEST(SimulationConfig, BadLinesAreNamedAndTheRestCounts)
     test::ScratchDirectory directory;
     test::WriteFile("a.cfg",
         "channels 99\nchannels 4 # enough\nuser \"A b\" number 12 multilink\r\nuser \"a B\"\n"
-        "user C colour red\nuser \"D\n\nuser E comment\nuser F");
+        "user C colour red\nuser \"D\n\nuser E comment\nuser F\nuser "
+            + std::string(64, 'G'));
     Config config = ReadConfig("a.cfg");
     EXPECT_EQ(config.channels, 4u);
     EXPECT_THAT(config.users,
@@ -95,8 +96,9 @@ TEST(SimulationConfig, BadLinesAreNamedAndTheRestCounts)
             Field(&User::name, "F")));
     EXPECT_THAT(config.complaints,
         ElementsAre(StartsWith("a.cfg:1:"), StartsWith("a.cfg:4:"), StartsWith("a.cfg:5:"), StartsWith("a.cfg:6:"),
-            StartsWith("a.cfg:8:")));
-    EXPECT_THAT(ReadConfig("none.cfg").complaints, ElementsAre(StartsWith("none.cfg:")));
+            StartsWith("a.cfg:8:"), StartsWith("a.cfg:10:")));
+    for (std::string unreadable : {"none.cfg", "."})
+        EXPECT_THAT(ReadConfig(unreadable).complaints, ElementsAre(StartsWith(unreadable + ": cannot")));
 }
 
 } // namespace

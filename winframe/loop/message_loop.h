@@ -14,9 +14,11 @@ ULONG RyWorkMsg(HAB anchorBlock);
 // Posts the message after the delay, from a thread of its own.
 bool RySleepMsg(HWND window, ULONG message, MPARAM mp1, MPARAM mp2, ULONG milliseconds);
 
-// For the framework. The loop closes windows only between two of its own messages, never inside a modal box, a menu
-// or a handler that pumps the queue; until then the requests wait.
+// The loop closes windows only between two of its own messages, never inside a modal box, a menu or a handler that
+// pumps the queue; until then the requests wait, and follow a frame that is rebuilt.
 void RyQueueClose(const SCloseRequest& request);
+
+// For the framework.
 void RyTakeQuit(HWND window);
 // A handler has returned, and may have been the one that a request was waiting for.
 void RyWakeForWaitingClose();

@@ -1,5 +1,6 @@
 // A driver that misbehaves on request. Its configuration path names how; WITHOUT_COMMAND and DRIVER_VERSION make
-// variants that cannot be used at all. It traces each command from inside the call, on the caller's thread.
+// variants that cannot be used at all. It traces each command from inside the call, on the caller's thread. The command
+// "flood" starts threads that send as fast as they can until DeInit.
 
 #include "driver/isdn_driver.h"
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #ifndef DRIVER_VERSION
 #define DRIVER_VERSION 300
@@ -22,10 +24,29 @@ struct State {
     void* user = nullptr;
     std::string mode;
     std::atomic<bool> stuck;
+    std::atomic<uint64_t> floodedBytes;
+    std::vector<std::jthread> flooders;
 
     bool Does(const char* what) const { return mode.find(what) != std::string::npos; }
     void Say(const char* text, uint32_t flags = DRVMSG_STATUS) const { callback(user, text, flags); }
 } * state;
+
+[[maybe_unused]] void Flood(const std::stop_token& stop, int channel)
+{
+    uint64_t bytes = 0;
+    do {
+        std::string line = "HS " + std::to_string(channel) + " CN=flood RX=" + std::to_string(++bytes);
+        state->Say(line.c_str(), DRVMSG_STATUS | DRVMSG_TRACE);
+    } while (!stop.stop_requested());
+    state->floodedBytes += bytes;
+}
+
+// The last line books the flood's total for the user "expected".
+void EndFlood()
+{
+    state->flooders.clear();
+    state->Say(("HO 1 CN=expected RX=" + std::to_string(state->floodedBytes)).c_str());
+}
 
 } // namespace
 
@@ -48,6 +69,8 @@ void Init(const char* configPath, void (*callback)(void*, const char*, uint32_t)
 
 void DeInit(void)
 {
+    if (!state->flooders.empty())
+        EndFlood();
     for (state->stuck = state->Does("stuck"); state->stuck;) {
         state->Say("stuck in DeInit", DRVMSG_TRACE);
         std::this_thread::sleep_for(1h);
@@ -64,6 +87,8 @@ uint32_t Command(const char* command, char* argument)
         return DRIVER_VERSION;
     if (name == "CHANNELS")
         return state->Does("absurd") ? UINT32_MAX : 2;
+    for (int channel = 1; name == "flood" && channel <= 2; ++channel)
+        state->flooders.emplace_back(Flood, channel);
     if (state && name == "disconnectc")
         state->Say("LD 1");
     if (state)
