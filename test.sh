@@ -10,6 +10,7 @@ run_tests() {
 
 check_style() (
     cd "$root"
+    scripts/check_layers.sh
     local product=(app resources winframe ovlist base platform driver)
     find "${product[@]}" tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 \
         | xargs -0 clang-format --dry-run --Werror

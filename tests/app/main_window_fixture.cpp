@@ -53,7 +53,7 @@ void MainWindowTest::Quit(HWND frame)
 {
     WinPostMsg(frame, WM_QUIT, 0, 0);
     RyMsgLoop(Main().Frame());
-    m_main.reset();
+    Forget();
 }
 
 void MainWindowTest::Feed(const std::vector<std::string>& lines)

@@ -28,6 +28,8 @@ protected:
     void Start(SCommandLine commandLine = {});
     // Through the message loop and the close protocol. With no frame the request is the system's.
     void Quit(HWND frame = NULLHANDLE);
+    // Destroys the main window object.
+    void Forget() { m_main.reset(); }
 
     // As status lines of the driver. Returns when all that was sent so far has been applied and traced.
     void Feed(const std::vector<std::string>& lines = {});
