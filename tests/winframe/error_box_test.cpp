@@ -132,6 +132,30 @@ TEST_F(ErrorBox, AppearsFromAThreadWithoutAQueueAndExplainsTheReturnCode)
     EXPECT_FALSE(RyIsWindow(instance));
 }
 
+TEST_F(ErrorBox, AThreadOfItsOwnShowsARequestAndSignalsWhenItIsDone)
+{
+    RyErrorRequest request{"Text", "Title", HWND_DESKTOP, 0, MB_YESNO};
+    DosCreateEventSem(nullptr, &request.done, 0, false);
+    const TID thread = RyCreateThread(nullptr, _ErrorThread, 0x10000, &request);
+    ASSERT_TRUE(PumpUntil([] { return WinWindowFromID(Box(), MBID_NO) != NULLHANDLE; }));
+    Answer(MBID_NO);
+
+    EXPECT_EQ(DosWaitEventSem(request.done, SEM_INDEFINITE_WAIT), NO_ERROR);
+    EXPECT_EQ(request.result, MBID_NO);
+    RyWaitThread(thread, kWaitForever);
+    DosCloseEventSem(request.done);
+}
+
+TEST_F(ErrorBox, AHelpManagerThatLacksAFunctionIsReportedOnce)
+{
+    platform::RegisterBuiltinModule("HELPMGR", {{ORD_DDFINITIALIZE, reinterpret_cast<PFN>(DdfInitialize)}});
+    const auto askTwice = [] {
+        for (int request = 0; request < 2; ++request)
+            EXPECT_EQ(RyHM_QUERY_DDF_DATA(NULLHANDLE, NULLHANDLE, "Title", ERROR_FILE_NOT_FOUND), NULLHANDLE);
+    };
+    EXPECT_THAT(Texts(1, askTwice, MBID_OK), ElementsAre("can't laod DdfPara from HELPMGR.DLL"));
+}
+
 TEST_F(ErrorBox, TheWindowSystemsLastErrorIsDescribed)
 {
     WinCreateWindow(HWND_DESKTOP, "Unheard", "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);

@@ -60,6 +60,27 @@ TEST_F(Frame, AMissingTemplateIsReportedAndLeavesTheFrameAsItIs)
     EXPECT_TRUE(RyIsWindow(frame));
 }
 
+class Unwilling : public SampleWindow {
+public:
+    using SampleWindow::SampleWindow;
+
+    MRESULT Create(const CREATESTRUCT*) override { return true; }
+};
+
+TEST_F(Frame, AClientThatCannotBeCreatedIsReportedAndEndsTheLoop)
+{
+    const CRyWinHolder main(NewMain<Unwilling>());
+    std::string report;
+    WhenIdle([&report] {
+        report = BoxText();
+        Answer(MBID_CANCEL);
+    });
+    const HWND frame = main->CreateFrameWin({.flags = kStandardFrame, .title = "Plain"});
+    EXPECT_THAT(report, StartsWith("Das Client-Fenster 'Plain' konnte nicht erstellt werden.\nErrorID = "));
+    RunLoop(frame, {});
+    EXPECT_FALSE(RyIsWindow(frame));
+}
+
 class Switching : public SampleDialog {
 public:
     using SampleDialog::SampleDialog;
@@ -163,9 +184,9 @@ TEST_F(Frame, MenuItemsAreInsertedRelabelledAndMadeTheDefault)
     const HWND menu = WinLoadMenu(CreateTopLevel(), NULLHANDLE, 1);
     const USHORT separator = ItemIds(menu)[1];
 
-    EXPECT_EQ(RyInsertMenuItem(menu, NULLHANDLE, 2, kMenuBeforeItem, 3, "Three"), EMenuInsertion::Inserted);
-    EXPECT_EQ(RyInsertMenuItem(menu, NULLHANDLE, 2, kMenuAfterItem, 4, "Four"), EMenuInsertion::Inserted);
-    EXPECT_EQ(RyInsertMenuItem(menu, NULLHANDLE, 0, kMenuAtPosition, 4, "Vier"), EMenuInsertion::Relabelled);
+    EXPECT_EQ(RyInsertMenuItem(menu, NULLHANDLE, 2, kMenuBeforeItem, 3, "Three"), MenuInsertion::Inserted);
+    EXPECT_EQ(RyInsertMenuItem(menu, NULLHANDLE, 2, kMenuAfterItem, 4, "Four"), MenuInsertion::Inserted);
+    EXPECT_EQ(RyInsertMenuItem(menu, NULLHANDLE, 0, kMenuAtPosition, 4, "Vier"), MenuInsertion::Relabelled);
     EXPECT_THAT(ItemIds(menu), ElementsAre(1, 3, separator, 2, 4));
     EXPECT_EQ(MenuText(menu, 4), "Vier");
     EXPECT_FALSE(RySetCheckMenuItem(menu, 4, true, true));

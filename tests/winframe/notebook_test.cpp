@@ -213,6 +213,35 @@ TEST_F(NotebookLibraryTest, PageGoesWithItsDialogItsObjectOrItsTab)
     EXPECT_EQ(CNbIdleCreate::From(deferred), nullptr);
 }
 
+TEST_F(NotebookLibraryTest, PagesTakeTheirTextsFromResourcesAndAreReachedByTheirDialogId)
+{
+    static MRESULT calls;
+    const PFNWP counting = [](HWND dialog, ULONG message, MPARAM mp1, MPARAM mp2) {
+        return message == WM_USER ? ++calls : WinDefDlgProc(dialog, message, mp1, mp2);
+    };
+    table::AddString(1, "Tab");
+    table::AddString(2, "Status");
+    const std::pair<ULONG, const char*> statusTexts[] = {{2, "Status"}, {999, ""}};
+    for (auto [id, text] : statusTexts) {
+        const ULONG page = RyInsertNotebookPageRes(
+            m_window->Window(), Book(), NULLHANDLE, kDeferred, counting, 1, id, 0, BKA_MAJOR, this);
+        EXPECT_EQ(RyQueryNbPageInfo(Book(), page).tabText, "Tab");
+        EXPECT_EQ(RyQueryNbPageInfo(Book(), page).statusText, text);
+    }
+    EXPECT_EQ(RySendNbPageDlgMsg(Book(), kDeferred, WM_USER, 0, 0), 2u);
+    EXPECT_EQ(RySendNbPageDlgMsg(Book(), 999, WM_USER, 0, 0), 0u);
+}
+
+TEST_F(NotebookLibraryTest, TabLeadsFromTheTabsToTheWindowThatFollowsTheNotebook)
+{
+    const HWND button = CreateChild(m_window->Window(), WC_BUTTON, {0, 0, 40, 20});
+    RyReCreateNotebook(Book(), m_window->Window(), kStyle, kNotebookId);
+    Pump();
+    PressKey(VK_UP, KC_ALT);
+    PressKey(VK_TAB);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), button);
+}
+
 TEST_F(NotebookLibraryTest, MissingTemplateOrRefusedInsertionIsReportedAndAddsNoPage)
 {
     const std::pair<USHORT, ULONG> failures[] = {{999, BKA_MAJOR}, {kFirst, RyNbPageStyle(BKA_MAJOR, BKA_NEXT)}};

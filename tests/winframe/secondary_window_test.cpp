@@ -1,5 +1,7 @@
 #include "tests/winframe/framework_test.h"
 
+#include "winframe/secondary/secondary_procedures.h"
+
 using namespace test;
 using testing::ElementsAre;
 
@@ -121,11 +123,49 @@ TEST_F(SecondaryWindow, AControlCanBeMovedFromItsBase)
     Open(*main);
     ResizeClient(*main, {210, 150});
 
-    SWP delta{.fl = static_cast<ULONG>(EControlRect::Delta)};
+    SWP delta{.fl = static_cast<ULONG>(ControlRect::Delta)};
     RyMoveControl(main->Window(), kButton, {100, 2, -10, 0}, kMoveToX | kMoveByY | kMoveDeltaWidth);
     RyMoveControl(main->Window(), kButton, {0, 2, 0, 0}, kMoveByY, &delta);
     EXPECT_EQ(delta.Rect(), RECTL::At({-16, 4}, {-10, 0}));
     EXPECT_EQ(RectOf(main->Item(kButton)), RECTL::At({110, 9}, {70, 30}));
+
+    SWP base;
+    EXPECT_TRUE(RyQueryControlRect(main->Window(), kButton, base, ControlRect::Base));
+    EXPECT_EQ(base.Rect(), RECTL::At({116, 5}, {80, 30}));
+}
+
+class Lingering : public SampleDialog {
+public:
+    using SampleDialog::SampleDialog;
+
+    MRESULT InitDlg(HWND) override
+    {
+        RySetInitDlgFlag(Window(), true);
+        return 0;
+    }
+    void Destroy() override { Note(RyIsDlgClosing(Window()) ? "closing" : "open"); }
+};
+
+TEST_F(SecondaryWindow, ADialogMayPutOffTheEndOfItsInitialisationAndKnowsWhenItCloses)
+{
+    const CRyWinHolder main(NewMain<Lingering>());
+    const HWND frame = Open(*main);
+    EXPECT_TRUE(RyIfRunInitDlg(main->Window()));
+    RySetInitDlgFlag(main->Window(), false);
+    EXPECT_FALSE(RyIfRunInitDlg(main->Window()));
+
+    EXPECT_FALSE(RyIsDlgClosing(main->Window()));
+    WinDestroyWindow(frame);
+    EXPECT_EQ(events.back(), "Main.closing");
+}
+
+TEST_F(SecondaryWindow, AnyWindowCanHaveItsClientFollowItsSize)
+{
+    const HWND outer = CreateChild(CreateTopLevel(), WC_STATIC, {0, 0, 50, 50});
+    const HWND client = CreateChild(outer, WC_STATIC, {0, 0, 10, 10}, 0, FID_CLIENT);
+    RySetWindowPtr(outer, reinterpret_cast<void*>(WinSubclassWindow(outer, RyFollowClientSize)));
+    RyPlace(outer, {5, 5, 125, 85});
+    EXPECT_EQ(RectOf(client), (RECTL{0, 0, 120, 80}));
 }
 
 TEST_F(SecondaryWindow, WithBothBarsEveryEdgeOfTheDialogCanBeReached)

@@ -186,6 +186,11 @@ TEST_F(SpinTest, DateWithoutYearHasALeapDay)
     EXPECT_EQ(spin.Value(), 31);
     WinSetWindowText(m_first, "29");
     EXPECT_EQ(spin.Value(), 59);
+
+    CSpinDate single;
+    single.SetWithYear(false);
+    single.SetHandle(m_owner.Window(), kSecondId);
+    Check(single, {{58, 1, VK_UP, "29.02."}, {31, 4, VK_UP, "01.03."}});
 }
 
 TEST_F(SpinTest, TimeWrapsAndKeepsTheSmallerFields)

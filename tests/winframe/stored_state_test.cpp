@@ -120,6 +120,16 @@ TEST_F(StoredState, AFrameComesBackVisibleOnTheScreenOrElseAtItsDefaultSize)
     }
 }
 
+TEST_F(StoredState, ARecordThatIsLongerThanItsBlockGivesOnlyItsPlacement)
+{
+    const CRyWinHolder main(NewMain());
+    main->WritePrfBytes("Main.Frame",
+        Words({kRyWd, 100, 0, 10, 20, 300, 200, 4, 4, 0, 0, 0, //
+            kDlgD, 100, 16, 12, PP_BORDERCOLOR, 4, 0x222222, 0}));
+    EXPECT_EQ(RectOf(Open(*main)), (RECTL{10, 20, 310, 220}));
+    EXPECT_FALSE(OwnColor(main->Frame(), PP_BORDERCOLOR));
+}
+
 TEST_F(StoredState, TheOlderRecordIsRead)
 {
     const CRyWinHolder main(NewMain());

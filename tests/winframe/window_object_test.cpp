@@ -64,6 +64,29 @@ TEST_F(WindowObject, NotificationsGoToTheOperationForTheControlsClass)
     }
 }
 
+TEST_F(WindowObject, AnOperationThatIsNotOverriddenHandsItsMessageToDefault)
+{
+    const CRyWinHolder main(NewMain());
+    Open(*main);
+    using Message = std::tuple<ULONG, MPARAM, MPARAM>;
+    Message seen;
+    main->onMessage = [&seen](ULONG message, MPARAM mp1, MPARAM mp2) {
+        seen = {message, mp1, mp2};
+        return 7;
+    };
+
+    const std::pair<Message, MRESULT> cases[] = {{{DM_RENDERPREPARE, 1, 0}, 7}, {{DM_RENDERCOMPLETE, 1, 2}, 0},
+        {{DM_RENDER, 1, 0}, 7}, {{DM_ENDCONVERSATION, 1, 0}, 0}, {{DM_DRAGLEAVE, 1, 0}, 0}, {{WM_DRAWITEM, 1, 2}, 7},
+        {{WM_MEASUREITEM, 1, 2}, 7}, {{WM_TIMER, 1, 0}, 0}, {{WM_COMMAND, 1, MPFROM2SHORT(2, true)}, 0},
+        {{WM_CHAR, MPFROMSH2CH(KC_CHAR, 2, 3), MPFROM2SHORT(4, 5)}, 7}};
+    for (const auto& [message, answer] : cases) {
+        const auto [id, mp1, mp2] = message;
+        EXPECT_EQ(WinSendMsg(main->Window(), id, mp1, mp2), answer) << std::hex << id;
+        EXPECT_EQ(seen, message);
+    }
+    main->onMessage = nullptr;
+}
+
 TEST_F(WindowObject, ASpinObjectGetsTheChangesOfItsButtonForAsLongAsItLives)
 {
     const CRyWinHolder main(NewMain<Routing>());
@@ -95,6 +118,10 @@ TEST_F(WindowObject, ItemOperations)
     EXPECT_STREQ(text, "123b");
     main->QueryItemText(kField, nullptr, 0);
     EXPECT_EQ(TextOf(main->Item(kField)), "123");
+    WinSetDlgItemText(main->Window(), kField, "");
+    main->SetTextLimit(kField, 3);
+    Type("456");
+    EXPECT_EQ(TextOf(main->Item(kField)), "45");
 
     const char* const texts[] = {"a", "b", ""};
     const UWORD handles[] = {70, 80};
@@ -207,16 +234,60 @@ TEST_F(WindowObject, ALanguageSwitchReachesOwnerAndOwnedFrames)
     EXPECT_STREQ(main->LoadString(6), "");
 }
 
+TEST_F(WindowObject, AKillWaitsForAMessageThatMustComplete)
+{
+    const CRyWinHolder main(NewMain());
+    Open(*main);
+    std::atomic<MRESULT> answer = 0;
+    std::atomic<bool> ranOn = false;
+    main->onMessage = [](ULONG message, MPARAM sender, MPARAM) -> std::optional<MRESULT> {
+        if (message != WM_USER)
+            return std::nullopt;
+        DosKillThread(static_cast<TID>(sender));
+        return 7;
+    };
+    HEV never = NULLHANDLE;
+    DosCreateEventSem(nullptr, &never, 0, false);
+
+    RyThreadId sender = 0;
+    RyCreateThread(
+        &sender,
+        [&] {
+            const CRyAnchorBlock anchorBlock;
+            const CRyMsgQueue queue(anchorBlock.Handle());
+            answer = RySendMustComplete(main->Window(), WM_USER, RyGetThreadID(), 0);
+            DosWaitEventSem(never, SEM_INDEFINITE_WAIT);
+            ranOn = true;
+        },
+        0x10000);
+    ASSERT_TRUE(PumpUntil([&] { return sender == 0; }));
+    EXPECT_EQ(answer, 7U);
+    EXPECT_FALSE(ranOn);
+    DosCloseEventSem(never);
+}
+
+TEST(ThreadList, TheEndOfAWorkerLeavesASuccessorWithItsIdListed)
+{
+    constexpr TID kReusedId = 5;
+    CRyThreadList list;
+    list.Add(1, kReusedId);
+    list.MarkEnded(kReusedId);
+    list.Add(2, kReusedId);
+    EXPECT_TRUE(list.Remove(kReusedId));
+    EXPECT_TRUE(list.Remove(kReusedId));
+    EXPECT_FALSE(list.Remove(kReusedId));
+}
+
 TEST(IndexTable, GrowsAtBothEnds)
 {
-    CRyIndexTable table;
+    CRyIndexTable& table = RyGlobalIndexTable();
     table.Set(10, 5);
     table.Set(7, 1);
     table.Set(12, 9);
     table.Set(12, 0);
     std::vector<UWORD> values;
     for (ULONG index = 6; index <= 13; ++index)
-        values.push_back(table.Get(index));
+        values.push_back(RyGlobalIndexTable().Get(index));
     EXPECT_THAT(values, ElementsAre(0, 1, 0, 0, 5, 0, 0, 0));
 }
 

@@ -10,13 +10,21 @@ namespace {
 // The dynamic panel of the owner's help library to which the boxes' help ids lead.
 constexpr MPARAM kReturnCodePanel = 1;
 
+struct SOwnersHelp {
+    USHORT tableId;
+    std::string title;
+    std::string library;
+};
+
+// The box may be a worker's, so the owner's object is only visited.
 HWND CreateHelpFor(HWND window, const RyErrorRequest& request)
 {
-    const CRyWinRef owner(request.owner);
-    if (!owner || request.helpId == 0 || !owner->HelpInstance())
-        return NULLHANDLE;
-    return RyInitHelp(window, static_cast<USHORT>(owner->HelpTableId()), owner->ProfileApplication().c_str(),
-        owner->HelpLibrary().c_str(), 0);
+    std::optional<SOwnersHelp> help;
+    RyVisitWinDat(request.owner, [&](const CRyWin& owner) {
+        if (request.helpId != 0 && owner.HelpInstance())
+            help = SOwnersHelp{LOUSHORT(owner.HelpTableId()), owner.ProfileApplication(), owner.HelpLibrary()};
+    });
+    return help ? RyInitHelp(window, help->tableId, help->title.c_str(), help->library.c_str(), 0) : NULLHANDLE;
 }
 
 void ShowBox(HWND window, RyErrorRequest& request)

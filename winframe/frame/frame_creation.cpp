@@ -232,7 +232,7 @@ bool CRyWin::RestorePlacement()
     const std::string firstLayout = RyFirstLayoutName(WindowName());
     if (QueryPrfSize(RyMakeWndName(firstLayout, "Frame").c_str()) < sizeof(ULONG))
         StoreFrameWindow(firstLayout);
-    return RyRestoreFrameWindow(*this, WindowName(), ERestore::LooksAndPlacement);
+    return RyRestoreFrameWindow(*this, WindowName(), RestoreScope::LooksAndPlacement);
 }
 
 void CRyWin::JoinOwner(HWND owner)
@@ -257,7 +257,7 @@ bool CRyWin::ShowFrame() const
 
 void CRyWin::SetDefaultLayout()
 {
-    RyRestoreFrameWindow(*this, RyFirstLayoutName(WindowName()), ERestore::LooksOnly);
+    RyRestoreFrameWindow(*this, RyFirstLayoutName(WindowName()), RestoreScope::LooksOnly);
     WinPostMsg(Frame(), RYM_LAYOUTDONE, 0, 0);
 }
 

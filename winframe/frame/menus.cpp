@@ -24,29 +24,29 @@ SHORT InsertPosition(HWND menu, LONG reference, ULONG place)
 
 } // namespace
 
-EMenuInsertion RyInsertMenuItem(
+MenuInsertion RyInsertMenuItem(
     HWND menu, HWND submenu, LONG reference, ULONG mode, USHORT id, const char* text, UWORD itemHandle)
 {
     if (!RyIsWindow(menu))
-        return EMenuInsertion::Failed;
+        return MenuInsertion::Failed;
 
     MENUITEM item;
     if (id != 0 && QueryItem(menu, id, item)) {
         WinSendMsg(menu, MM_SETITEMTEXT, id, MPFROMP(text ? text : ""));
-        return EMenuInsertion::Relabelled;
+        return MenuInsertion::Relabelled;
     }
 
     item = {InsertPosition(menu, reference, mode & kPlaceMask), MIS_SEPARATOR, 0, id, submenu, itemHandle};
     if (text && id != 0)
         item.afStyle = MIS_TEXT | (submenu ? MIS_SUBMENU : 0) | (mode & kMenuOwnerDraw ? MIS_OWNERDRAW : 0);
     const auto position = static_cast<SHORT>(WinSendMsg(menu, MM_INSERTITEM, MPFROMP(&item), MPFROMP(text)));
-    return position < 0 ? EMenuInsertion::Failed : EMenuInsertion::Inserted;
+    return position < 0 ? MenuInsertion::Failed : MenuInsertion::Inserted;
 }
 
-EMenuInsertion RyInsertSysMenuItem(const CRyWin* window, USHORT id, const char* text)
+MenuInsertion RyInsertSysMenuItem(const CRyWin* window, USHORT id, const char* text)
 {
     if (!window)
-        return EMenuInsertion::Failed;
+        return MenuInsertion::Failed;
     return RyInsertMenuItem(window->SystemSubmenu(), NULLHANDLE, SC_CLOSE, kMenuBeforeItem, id, text);
 }
 

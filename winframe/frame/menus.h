@@ -11,12 +11,12 @@ inline constexpr ULONG kMenuBeforeItem = 0x1; // one place ahead of the item, wh
 inline constexpr ULONG kMenuAfterItem = 0x2;
 inline constexpr ULONG kMenuOwnerDraw = 0x4;
 
-enum class EMenuInsertion { Failed, Inserted, Relabelled };
+enum class MenuInsertion { Failed, Inserted, Relabelled };
 
 // No text or id 0 gives a separator. An item that is already there only gets the new text.
-EMenuInsertion RyInsertMenuItem(
+MenuInsertion RyInsertMenuItem(
     HWND menu, HWND submenu, LONG reference, ULONG mode, USHORT id, const char* text, UWORD itemHandle = 0);
-EMenuInsertion RyInsertSysMenuItem(const CRyWin* window, USHORT id, const char* text);
+MenuInsertion RyInsertSysMenuItem(const CRyWin* window, USHORT id, const char* text);
 
 // Sets the check mark to `checked`, or with `toggle` to the opposite. Returns what it set.
 bool RySetCheckMenuItem(HWND menu, USHORT id, bool checked, bool toggle = false);

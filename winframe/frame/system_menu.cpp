@@ -60,15 +60,15 @@ bool CRyWin::InsertDefaultItem(USHORT command)
     const bool german = IsSystemMenuGerman();
     const char* size = german ? "~Standardgröße"_cp850 : "~Default size";
     const char* layout = german ? "Standard~layout" : "Default ~layout";
-    return RyInsertSysMenuItem(this, command, command == kCommandDefaultSize ? size : layout) != EMenuInsertion::Failed;
+    return RyInsertSysMenuItem(this, command, command == kCommandDefaultSize ? size : layout) != MenuInsertion::Failed;
 }
 
 void CRyWin::ShowSwitch(const SSwitch& item, bool on)
 {
-    const EMenuInsertion mark = RyInsertMenuItem(m_titleBar.minMax, NULLHANDLE, 0, kMenuAtPosition | kMenuOwnerDraw,
+    const MenuInsertion mark = RyInsertMenuItem(m_titleBar.minMax, NULLHANDLE, 0, kMenuAtPosition | kMenuOwnerDraw,
         item.command, on ? item.markOn : item.markOff);
     RySetCheckMenuItem(m_titleBar.minMax, item.command, on);
-    if (mark == EMenuInsertion::Inserted)
+    if (mark == MenuInsertion::Inserted)
         WinSendMsg(Frame(), WM_UPDATEFRAME, 0, 0);
 
     RyInsertSysMenuItem(this, item.command, IsSystemMenuGerman() ? item.german : item.english);

@@ -9,6 +9,10 @@ namespace {
 // Marks a window-list request that a frame has passed on already.
 constexpr MPARAM kBroadcast = 0x80000000;
 
+// The beep for a system command that has no stand-in while the title row is hidden.
+constexpr ULONG kBeepFrequency = 3000;
+constexpr ULONG kBeepDuration = 50;
+
 // Keeps `position` characters and as much of the end as fits the bar.
 std::string Shortened(const std::string& title, std::size_t position, HWND titleBar)
 {
@@ -120,6 +124,6 @@ MRESULT CRyWin::BareFrameCommand(HWND frame, MPARAM mp1, MPARAM mp2)
         if (!(mp2 & kBroadcast))
             WinBroadcastMsg(HWND_DESKTOP, WM_SYSCOMMAND, SC_TASKMANAGER, kBroadcast, BMSG_SEND | BMSG_FRAMEONLY);
         return 0;
-    default: DosBeep(3000, 50); return m_frame.procedure(frame, WM_SYSCOMMAND, mp1, mp2);
+    default: DosBeep(kBeepFrequency, kBeepDuration); return m_frame.procedure(frame, WM_SYSCOMMAND, mp1, mp2);
     }
 }

@@ -15,6 +15,9 @@ public:
     ~CRyNbPage() override;
 
     MRESULT Default(ULONG message, MPARAM mp1, MPARAM mp2) override;
+    // A page has no frame of its own to place or to close.
+    bool CreateWndSize(bool, SWP&) override { return false; }
+    ULONG PreClose(ULONG) override { return 0; }
     virtual MRESULT DefHelp(MPARAM mp1, MPARAM mp2);
 
     // These two follow when the page's style is changed or the notebook is rebuilt. The id is 0 without a page.

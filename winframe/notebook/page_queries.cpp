@@ -1,6 +1,6 @@
 #include "winframe/notebook/page_queries.h"
 
-#include "platform/graphics/gpi.h"
+#include "winframe/drawing/text.h"
 #include "winframe/secondary/secondary_window.h"
 #include "winframe/window/window_tree.h"
 
@@ -150,8 +150,7 @@ void RyDestroyNotebookPages(HWND notebook)
 
 LONG RyQueryTextWidth(HPS hps, const char* text, LONG count)
 {
-    const POINTL start;
-    std::vector<POINTL> positions(std::max(count, 0) + 1);
-    GpiQueryCharStringPosAt(hps, &start, 0, count, text, nullptr, positions.data());
-    return positions.back().x;
+    SIZEL size;
+    RyCalcTextSize(hps, text, count, &size);
+    return size.cx;
 }

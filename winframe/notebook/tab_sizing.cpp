@@ -1,6 +1,6 @@
 #include "winframe/notebook/tab_sizing.h"
 
-#include "platform/graphics/gpi.h"
+#include "winframe/drawing/text.h"
 #include "winframe/notebook/page_queries.h"
 #include "winframe/secondary/secondary_window.h"
 #include "winframe/window/window.h"
@@ -19,9 +19,8 @@ struct STabMeasures {
 
 STabMeasures MeasureTabs(HWND notebook)
 {
-    const HPS hps = WinGetPS(notebook);
-    FONTMETRICS font{};
-    GpiQueryFontMetrics(hps, sizeof font, &font);
+    const CRyWindowSpace space(notebook);
+    const FONTMETRICS font = RyQueryFontMetrics(space);
     STabMeasures measures{
         .height = font.lXHeight + font.lInternalLeading + std::max(font.lEmHeight, font.lMaxBaselineExt) + 1,
         .padding = font.lAveCharWidth + 1};
@@ -30,13 +29,12 @@ STabMeasures MeasureTabs(HWND notebook)
         if (info.tabText.empty())
             continue;
         const std::string text = 'd' + info.tabText; // a letter's room to spare
-        const LONG width = RyQueryTextWidth(hps, text.c_str(), static_cast<LONG>(text.size()));
+        const LONG width = RyQueryTextWidth(space, text.c_str(), static_cast<LONG>(text.size()));
         if (info.style & BKA_MAJOR)
             measures.widestMajor = std::max(measures.widestMajor, width);
         if (info.style & BKA_MINOR)
             measures.widestMinor = std::max(measures.widestMinor, width);
     }
-    WinReleasePS(hps);
     return measures;
 }
 

@@ -43,7 +43,7 @@ SPlacementRecord CaptureRecord(const CRyWin& window)
     platform::ByteWriter looks;
     RyInitDlgDBlock(looks);
     for (HWND part : FrameParts(window))
-        RyAddWindowEntry(part, looks, EMenus::Included);
+        RyAddWindowEntry(part, looks, MenuHandling::Included);
     record.looks = looks.Take();
     return record;
 }
@@ -52,13 +52,13 @@ void ApplyLooks(const CRyWin& window, const SPlacementRecord& record)
 {
     if (record.form == SPlacementRecord::Form::Older && !record.looks.empty())
         RySetAllPresParams(window.Frame(), record.looks);
-    if (record.form != SPlacementRecord::Form::Current)
+    if (record.form != SPlacementRecord::Form::Current || !RyIsWholeDlgDBlock(record.looks))
         return;
 
     const SPresParamBlock block = SPresParamBlock::Parse(record.looks);
     const auto parts = FrameParts(window);
     for (std::size_t i = 0; i < std::min(parts.size(), block.entries.size()); ++i)
-        RySetPresParams(parts[i], block.entries[i], EMenus::Included);
+        RySetPresParams(parts[i], block.entries[i], MenuHandling::Included);
 }
 
 SFramePlacement SystemProposal(const CRyWin& window)
@@ -96,20 +96,20 @@ ULONG CRyWin::StoreFrameWindow(const std::string& name)
     return WritePrfData(RecordKey(name).c_str(), record.data(), static_cast<ULONG>(record.size()));
 }
 
-bool RyRestoreFrameWindow(CRyWin& window, const std::string& name, ERestore what)
+bool RyRestoreFrameWindow(CRyWin& window, const std::string& name, RestoreScope what)
 {
     const bool titleBarShown = window.QueryPrfNumber(TitleBarKey(name), true) != 0;
     const LONG hiddenHeight = titleBarShown ? 0 : window.TitleBarHeight();
 
     std::optional<SPlacementRecord> record = SPlacementRecord::Parse(window.QueryPrfBytes(RecordKey(name)));
-    if (record && what == ERestore::LooksAndPlacement && !record->placement.IsSound(hiddenHeight))
+    if (record && what == RestoreScope::LooksAndPlacement && !record->placement.IsSound(hiddenHeight))
         record.reset();
 
     const bool stored = record && record->form != SPlacementRecord::Form::UnknownVersion;
     const auto placement = RyQueryFramePos(window, stored, record ? std::optional(record->placement) : std::nullopt);
     if (record)
         ApplyLooks(window, *record);
-    if (placement && what == ERestore::LooksAndPlacement)
+    if (placement && what == RestoreScope::LooksAndPlacement)
         RyApplyFramePos(window, titleBarShown, *placement);
     window.ToggleTitlebar(titleBarShown);
     return placement.has_value();

@@ -7,13 +7,13 @@
 
 class CRyWin;
 
-enum class ERestore { LooksOnly, LooksAndPlacement };
+enum class RestoreScope { LooksOnly, LooksAndPlacement };
 
 // The profile key "name.suffix".
 std::string RyMakeWndName(const std::string& name, std::string_view suffix);
 
 // False when there is no placement to go by, so that the frame needs its default size.
-bool RyRestoreFrameWindow(CRyWin& window, const std::string& name, ERestore what);
+bool RyRestoreFrameWindow(CRyWin& window, const std::string& name, RestoreScope what);
 
 // Offers the window the placement or, lacking one, the system's proposal, which counts only when the window changes it.
 std::optional<SFramePlacement> RyQueryFramePos(CRyWin& window, bool stored, std::optional<SFramePlacement> placement);

@@ -80,6 +80,13 @@ void RyAddPresParamBlock(ByteWriter& block, const ByteWriter& entry)
     block.Patch(kLengthOffset, static_cast<ULONG>(block.Size() - kHeaderSize));
 }
 
+bool RyIsWholeDlgDBlock(ByteView block)
+{
+    if (block.size() < kHeaderSize || !platform::AsText(block).starts_with(kMagic))
+        return false;
+    return ByteReader(block.subspan(kLengthOffset)).Read<ULONG>() == block.size() - kHeaderSize;
+}
+
 SPresParamBlock SPresParamBlock::Parse(ByteView block)
 {
     ByteReader reader(block);

@@ -16,6 +16,9 @@ void RyAddPresParam(platform::ByteWriter& entry, ULONG id, platform::ByteView va
 void RyInitDlgDBlock(platform::ByteWriter& block);
 void RyAddPresParamBlock(platform::ByteWriter& block, const platform::ByteWriter& entry);
 
+// Whether the bytes are one block with a header, no more and no less than that says.
+bool RyIsWholeDlgDBlock(platform::ByteView block);
+
 struct SPresParam {
     ULONG id = 0;
     platform::Bytes value;

@@ -57,7 +57,7 @@ void SetValue(HWND window, ULONG id, ByteView value)
 void WorkChildWindows(HWND window, std::vector<HWND>& found)
 {
     for (HWND child : RyChildren(window)) {
-        if (RyQueryClassNumber(child) == kControlFrame || !IfWinClassValid(child, EMenus::Skipped))
+        if (RyQueryClassNumber(child) == kControlFrame || !IfWinClassValid(child, MenuHandling::Skipped))
             continue;
         found.push_back(child);
         WorkChildWindows(child, found);
@@ -73,13 +73,13 @@ std::vector<HWND> TreeOf(HWND window)
 
 } // namespace
 
-bool IfWinClassValid(HWND window, EMenus menus)
+bool IfWinClassValid(HWND window, MenuHandling menus)
 {
     if (!RyIsWindow(window))
         return false;
     switch (const LONG number = RyQueryClassNumber(window)) {
     case kControlUnknown: return true;
-    case kControlMenu: return menus == EMenus::Included;
+    case kControlMenu: return menus == MenuHandling::Included;
     case kControlButton: return ButtonTakesPart(window);
     default:
         return (number >= kControlFrame && number <= kControlMle)
@@ -87,7 +87,7 @@ bool IfWinClassValid(HWND window, EMenus menus)
     }
 }
 
-ULONG RyGetPresParams(HWND window, ByteWriter& entry, EMenus menus)
+ULONG RyGetPresParams(HWND window, ByteWriter& entry, MenuHandling menus)
 {
     if (!IfWinClassValid(window, menus))
         return 0;
@@ -102,7 +102,7 @@ ULONG RyGetPresParams(HWND window, ByteWriter& entry, EMenus menus)
     return static_cast<ULONG>(entry.Size());
 }
 
-void RyAddWindowEntry(HWND window, ByteWriter& block, EMenus menus)
+void RyAddWindowEntry(HWND window, ByteWriter& block, MenuHandling menus)
 {
     ByteWriter entry;
     RyInitPresParamBlock(entry);
@@ -113,7 +113,7 @@ void RyAddWindowEntry(HWND window, ByteWriter& block, EMenus menus)
 ULONG RyGetAllPresParams(HWND window, ByteWriter& block)
 {
     for (HWND member : TreeOf(window))
-        RyAddWindowEntry(member, block, EMenus::Skipped);
+        RyAddWindowEntry(member, block, MenuHandling::Skipped);
     return static_cast<ULONG>(block.Size());
 }
 
@@ -125,7 +125,7 @@ platform::Bytes RyCapturePresParams(HWND window)
     return block.Take();
 }
 
-void RySetPresParams(HWND window, const PresParamEntry& entry, EMenus menus)
+void RySetPresParams(HWND window, const PresParamEntry& entry, MenuHandling menus)
 {
     if (!IfWinClassValid(window, menus))
         return;
@@ -152,7 +152,7 @@ ULONG RySetAllPresParams(HWND window, ByteView block)
 
     const std::size_t count = std::min(windows.size(), parsed.entries.size());
     for (std::size_t i = 0; i < count; ++i)
-        RySetPresParams(windows[i], parsed.entries[i], withMenus ? EMenus::Included : EMenus::Skipped);
+        RySetPresParams(windows[i], parsed.entries[i], withMenus ? MenuHandling::Included : MenuHandling::Skipped);
     return static_cast<ULONG>(count);
 }
 

@@ -4,19 +4,19 @@
 #include "platform/window/win.h"
 #include "winframe/profile/pres_param_block.h"
 
-enum class EMenus { Skipped, Included };
+enum class MenuHandling { Skipped, Included };
 
 // In the result of RySetAllPresParams.
 inline constexpr ULONG kPresParamsDamaged = 0x80000000;
 
 // Whether the window's parameters are saved at all.
-bool IfWinClassValid(HWND window, EMenus menus);
+bool IfWinClassValid(HWND window, MenuHandling menus);
 
 // Adds the window's own RGB colours and font to an entry. Returns the entry's length, 0 when it does not take part.
-ULONG RyGetPresParams(HWND window, platform::ByteWriter& entry, EMenus menus);
+ULONG RyGetPresParams(HWND window, platform::ByteWriter& entry, MenuHandling menus);
 
 // Appends an entry for the window to a block; an empty one when it is missing or does not take part.
-void RyAddWindowEntry(HWND window, platform::ByteWriter& block, EMenus menus);
+void RyAddWindowEntry(HWND window, platform::ByteWriter& block, MenuHandling menus);
 
 // Appends entries for the window and its tree to a block. Returns the block's length.
 ULONG RyGetAllPresParams(HWND window, platform::ByteWriter& block);
@@ -25,7 +25,7 @@ ULONG RyGetAllPresParams(HWND window, platform::ByteWriter& block);
 platform::Bytes RyCapturePresParams(HWND window);
 
 // Replaces the window's own parameters by the entry's.
-void RySetPresParams(HWND window, const PresParamEntry& entry, EMenus menus);
+void RySetPresParams(HWND window, const PresParamEntry& entry, MenuHandling menus);
 
 // Returns the number of windows set. No block takes the tree back to its inherited look; a damaged one changes nothing
 // and gives kPresParamsDamaged; one of an unknown version changes nothing either.

@@ -93,7 +93,7 @@ void CRySecWin::LayoutEntry(const SLayoutEntry& entry)
         return;
 
     SWP base;
-    CopyControlRect(entry, base, EControlRect::Adjusted);
+    CopyControlRect(entry, base, ControlRect::Adjusted);
     const SLayoutRule across = SLayoutRule::Horizontal(entry.flags);
     const SLayoutRule upward = SLayoutRule::Vertical(entry.flags);
     const SControlBox current = CurrentBox(control);
@@ -134,17 +134,17 @@ SLayoutEntry* CRySecWin::FindEntry(USHORT id)
     return entry == m_entries.end() ? nullptr : &*entry;
 }
 
-void CRySecWin::CopyControlRect(const SLayoutEntry& entry, SWP& position, EControlRect mode)
+void CRySecWin::CopyControlRect(const SLayoutEntry& entry, SWP& position, ControlRect mode)
 {
-    const SControlBox base = mode == EControlRect::Delta ? SControlBox{} : entry.base;
-    const SControlBox delta = mode == EControlRect::Base ? SControlBox{} : entry.delta;
+    const SControlBox base = mode == ControlRect::Delta ? SControlBox{} : entry.base;
+    const SControlBox delta = mode == ControlRect::Base ? SControlBox{} : entry.delta;
     position.x = base.x + delta.x;
     position.y = base.y + delta.y;
     position.cx = base.cx + delta.cx;
     position.cy = base.cy + delta.cy;
 }
 
-bool CRySecWin::QueryControlRect(USHORT id, SWP& position, EControlRect mode)
+bool CRySecWin::QueryControlRect(USHORT id, SWP& position, ControlRect mode)
 {
     const SLayoutEntry* entry = FindEntry(id);
     if (entry)
@@ -169,7 +169,7 @@ void CRySecWin::MoveControl(USHORT id, const SControlBox& values, ULONG flags, S
             delta = value;
     }
     if (report)
-        CopyControlRect(*entry, *report, static_cast<EControlRect>(report->fl));
+        CopyControlRect(*entry, *report, static_cast<ControlRect>(report->fl));
     Layout();
 }
 
@@ -179,7 +179,7 @@ bool RySetControlFlags(HWND dialog, std::span<const ULONG> table)
     return record && record->SetControlFlags(dialog, table);
 }
 
-bool RyQueryControlRect(HWND window, USHORT id, SWP& position, EControlRect mode)
+bool RyQueryControlRect(HWND window, USHORT id, SWP& position, ControlRect mode)
 {
     CRySecWin* record = RyQuerySecWin(window);
     return record && record->QueryControlRect(id, position, mode);

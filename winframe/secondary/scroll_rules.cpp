@@ -17,6 +17,16 @@ SScrollStep Centre(const SRevealAxis& axis, SLayoutSpan span)
     return {(axis.view - span.length) / 2 - span.start, true};
 }
 
+// Nothing for a control that is too large and has a text cursor to go by.
+std::optional<SScrollStep> RevealControl(const SRevealAxis& axis)
+{
+    if (axis.control.length <= axis.view)
+        return Nudge(axis, axis.control, 0);
+    if (!axis.cursor)
+        return Centre(axis, axis.control);
+    return std::nullopt;
+}
+
 SLayoutSpan CursorInDialog(const SRevealAxis& axis)
 {
     return {axis.control.start + axis.cursor->start, axis.cursor->length};
@@ -46,10 +56,8 @@ void SScrollAxis::Fit(LONG visible, LONG content)
 
 SScrollStep RyRevealHorizontally(const SRevealAxis& axis)
 {
-    if (axis.control.length <= axis.view)
-        return Nudge(axis, axis.control, 0);
-    if (!axis.cursor)
-        return Centre(axis, axis.control);
+    if (const auto step = RevealControl(axis))
+        return *step;
 
     const SLayoutSpan cursor = CursorInDialog(axis);
     if (axis.narrowCursor)
@@ -59,10 +67,8 @@ SScrollStep RyRevealHorizontally(const SRevealAxis& axis)
 
 SScrollStep RyRevealVertically(const SRevealAxis& axis)
 {
-    if (axis.control.length <= axis.view)
-        return Nudge(axis, axis.control, 0);
-    if (!axis.cursor)
-        return Centre(axis, axis.control);
+    if (const auto step = RevealControl(axis))
+        return *step;
 
     const SLayoutSpan cursor = CursorInDialog(axis);
     if (!axis.narrowCursor)

@@ -31,7 +31,7 @@ inline constexpr ULONG kMoveByHeight = 0x200;
 inline constexpr ULONG kMoveByX = 0x400;
 inline constexpr ULONG kMoveByY = 0x800;
 
-enum class EControlRect : ULONG { Base, Adjusted, Delta };
+enum class ControlRect : ULONG { Base, Adjusted, Delta };
 
 struct SControlBox {
     LONG x = 0;
@@ -79,9 +79,9 @@ public:
     // Registers the controls to lay out, in place of those registered before. See layout_rules.h for the words.
     bool SetControlFlags(HWND dialog, std::span<const ULONG> table);
     void Layout();
-    static void CopyControlRect(const SLayoutEntry& entry, SWP& position, EControlRect mode);
-    bool QueryControlRect(USHORT id, SWP& position, EControlRect mode);
-    // `report`, if given, names an EControlRect in its flags and gets that rectangle.
+    static void CopyControlRect(const SLayoutEntry& entry, SWP& position, ControlRect mode);
+    bool QueryControlRect(USHORT id, SWP& position, ControlRect mode);
+    // `report`, if given, names a ControlRect in its flags and gets that rectangle.
     void MoveControl(USHORT id, const SControlBox& values, ULONG flags, SWP* report = nullptr);
 
     // Room that the frame's default size adds to the dialog's.
@@ -191,7 +191,7 @@ CRySecWin* RyQuerySecWin(HWND window);
 
 // The record's operations for a window of the dialog. They do nothing when there is no record.
 bool RySetControlFlags(HWND dialog, std::span<const ULONG> table);
-bool RyQueryControlRect(HWND window, USHORT id, SWP& position, EControlRect mode);
+bool RyQueryControlRect(HWND window, USHORT id, SWP& position, ControlRect mode);
 void RyMoveControl(HWND window, USHORT id, const SControlBox& values, ULONG flags, SWP* report = nullptr);
 void RySetDlgMinSize(HWND window, LONG cx, LONG cy);
 LONG RyQueryDlgFrameHeight(HWND window);

@@ -54,12 +54,13 @@ ULONG CSpin::FieldFromPos(bool threeParts, ULONG position)
     return std::min<ULONG>(position / kFieldWidth, threeParts ? 2 : 1);
 }
 
-void CSpin::Ctrl(USHORT id, USHORT code, MPARAM)
+LONG CSpin::ArrowDirection(USHORT code)
 {
-    if (code == SPBN_UPARROW || code == SPBN_DOWNARROW)
-        Arrow(id, code == SPBN_UPARROW ? 1 : -1);
-    else if (code == SPBN_CHANGE && !m_settingText)
-        Parse();
+    switch (code) {
+    case SPBN_UPARROW: return 1;
+    case SPBN_DOWNARROW: return -1;
+    default: return 0;
+    }
 }
 
 HWND CSpin::Attach(HWND owner, USHORT id, ULONG styles)

@@ -38,15 +38,12 @@ public:
     // Which field of "00:00" or "00:00:00" holds the cursor.
     static ULONG FieldFromPos(bool threeParts, ULONG position);
 
-    void Ctrl(USHORT id, USHORT code, MPARAM mp2) final;
-
 protected:
     CSpin() = default;
 
-    // An arrow of the spin button with that id was used; the direction is 1 or -1.
-    virtual void Arrow(USHORT id, LONG direction) = 0;
-    // The user changed a text.
-    virtual void Parse() = 0;
+    // What a notification means: 1 or -1 for an arrow, else 0; and whether the user, not this object, changed a text.
+    static LONG ArrowDirection(USHORT code);
+    bool IsEdit(USHORT code) const { return code == SPBN_CHANGE && !m_settingText; }
 
     // Makes the owner's spin button with that id report to this object, and gives it more styles.
     HWND Attach(HWND owner, USHORT id, ULONG styles);

@@ -1,5 +1,12 @@
 #include "winframe/thread/index_table.h"
 
+#include "platform/kernel/immortal.h"
+
+CRyIndexTable& RyGlobalIndexTable()
+{
+    return platform::Immortal<CRyIndexTable>();
+}
+
 UWORD CRyIndexTable::Get(ULONG index) const
 {
     const CRyLock lock(m_mutex);

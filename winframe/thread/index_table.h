@@ -19,3 +19,6 @@ private:
     std::vector<UWORD> m_values;
     CRyMutex m_mutex;
 };
+
+// The table that the whole process shares.
+CRyIndexTable& RyGlobalIndexTable();

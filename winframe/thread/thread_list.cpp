@@ -73,10 +73,16 @@ ULONG CRyThreadList::Add(HWND window, TID thread)
     return static_cast<ULONG>(m_entries.size());
 }
 
+// Only the oldest entry goes: a new worker may have the same id by the time the notice of the end arrives.
 bool CRyThreadList::Remove(TID thread)
 {
     const CRyLock lock(m_mutex);
-    return std::erase_if(m_entries, [thread](const SWindowThread& entry) { return entry.thread == thread; }) > 0;
+    const auto entry = std::find_if(
+        m_entries.begin(), m_entries.end(), [thread](const SWindowThread& it) { return it.thread == thread; });
+    if (entry == m_entries.end())
+        return false;
+    m_entries.erase(entry);
+    return true;
 }
 
 void CRyThreadList::MarkEnded(TID thread)
