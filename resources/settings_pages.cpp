@@ -173,7 +173,7 @@ void AddTraceOptions()
         LevelGrid(),
         {
             GroupBox(kTraceFileGroup, "Trace-~File", {3, 3, 187, 25}),
-            EntryField(kTraceFileField, {10, 9, 83, 6}, kPathLimit),
+            EntryField(kTraceFileField, {10, 10, 83, 6}, kPathLimit),
             CheckBox(kTraceAppendBox, "~Append", {99, 8, 34, 9}),
             CheckBox(kTraceActiveBox, "~Tracing active", {135, 8, 52, 9}),
             HelpButton(kPageHelpButton, "Help", {194, 3, 30, 12}),

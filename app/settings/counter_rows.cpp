@@ -37,15 +37,20 @@ void CCounterRows::UpdateRowsOf(const STransferStat& record) const
 }
 
 // The list's two alternating groups of one row each do the counting.
-ULONG CCounterRows::Answer(SOVListData* request, ULONG columns, const Cells& cells) const
+std::optional<std::string> CCounterRows::Format(const SOVListData& request, const Cells& cells) const
 {
-    if (AreaOf(*request) != OVLA_BODY)
-        return ovListSendText(request, "");
-    if (request->ulAltGroup >= kCounters.size())
-        return kNoSuchCounter;
-    const STransferStat* record = m_records.At(static_cast<LONG>(request->ulAltCycle));
-    Counter which = kCounters[request->ulAltGroup];
-    return SendWholeRow(request, record ? CounterLabel(record->name, which) + cells((*record)[which]) : "", columns);
+    if (AreaOf(request) != OVLA_BODY)
+        return "";
+    if (request.ulAltGroup >= kCounters.size())
+        return std::nullopt;
+    const STransferStat* record = m_records.At(static_cast<LONG>(request.ulAltCycle));
+    Counter which = kCounters[request.ulAltGroup];
+    return record ? CounterLabel(record->name, which) + cells((*record)[which]) : "";
+}
+
+ULONG SendCounterRow(SOVListData* request, const std::optional<std::string>& markup, ULONG columns)
+{
+    return markup ? SendWholeRow(request, *markup, columns) : kNoSuchCounter;
 }
 
 std::string CounterLabel(std::string_view name, Counter which)

@@ -31,12 +31,15 @@ public:
     void SetCount() const;
     void UpdateRowsOf(const STransferStat& record) const;
 
-    // Answers a request for a body row; one for another area gets an empty text.
-    ULONG Answer(SOVListData* request, ULONG columns, const Cells& cells) const;
+    // The markup of the body row asked for, and none in another area. Nothing for a counter that users do not have.
+    std::optional<std::string> Format(const SOVListData& request, const Cells& cells) const;
 
 private:
     const CTransferList& m_records;
 };
+
+// Without markup the list shows its error cell.
+ULONG SendCounterRow(SOVListData* request, const std::optional<std::string>& markup, ULONG columns);
 
 // The first cell of a row. The name stands only in that of the total counter.
 std::string CounterLabel(std::string_view name, Counter which);

@@ -43,7 +43,8 @@ std::string ReadLogFile(HWND entryField)
 ULONG StatSettDataHandler(SOVListData* request)
 {
     CRyTrapFrame frame("StatSettDataHandler");
-    return static_cast<const CStatSettPage*>(request->pUser)->AnswerRow(request);
+    const auto& page = *static_cast<const CStatSettPage*>(request->pUser);
+    return SendCounterRow(request, page.FormatRow(*request), kColumns);
 }
 
 } // namespace
@@ -77,9 +78,9 @@ void CStatSettPage::SetCount() const
     Rows().SetCount();
 }
 
-ULONG CStatSettPage::AnswerRow(SOVListData* request) const
+std::optional<std::string> CStatSettPage::FormatRow(const SOVListData& request) const
 {
-    return Rows().Answer(request, kColumns, SettingCells);
+    return Rows().Format(request, SettingCells);
 }
 
 MRESULT CStatSettPage::CtrlOvList(USHORT, USHORT code, MPARAM mp2)

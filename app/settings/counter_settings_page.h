@@ -11,7 +11,7 @@ public:
     void UpdateCount() const;
     void SetCount() const;
 
-    ULONG AnswerRow(SOVListData* request) const;
+    std::optional<std::string> FormatRow(const SOVListData& request) const;
 
     // What the editors report goes no further.
     MRESULT Control(USHORT, USHORT, MPARAM) override { return 0; }

@@ -57,7 +57,8 @@ std::string AmountCells(const STransferSum& amounts, SByteScale scale, const CRy
 ULONG TransfersDataHandler(SOVListData* request)
 {
     CRyTrapFrame frame("TransfersDataHandler");
-    return static_cast<const CTransfersDlg*>(request->pUser)->AnswerRow(request);
+    const auto& page = *static_cast<const CTransfersDlg*>(request->pUser);
+    return SendCounterRow(request, page.FormatRow(*request), kColumns);
 }
 
 } // namespace
@@ -86,15 +87,13 @@ CCounterRows CTransfersDlg::Rows() const
     return {Window(), kStatisticsList, Main().Model().Transfers()};
 }
 
-ULONG CTransfersDlg::AnswerRow(SOVListData* request) const
+std::optional<std::string> CTransfersDlg::FormatRow(const SOVListData& request) const
 {
     SByteScale scale = Main().Settings().statisticsScale;
     const CRyNational& national = Main().National();
-    if (AreaOf(*request) == OVLA_FOOTER && request->idx < m_sums.size()) {
-        std::string label = CounterLabel("sum:", kCounters[request->idx]);
-        return SendWholeRow(request, label + "!T" + AmountCells(m_sums[request->idx], scale, national), kColumns);
-    }
-    return Rows().Answer(request, kColumns, [&](const STransferCounter& counter) {
+    if (AreaOf(request) == OVLA_FOOTER && request.idx < m_sums.size())
+        return CounterLabel("sum:", kCounters[request.idx]) + "!T" + AmountCells(m_sums[request.idx], scale, national);
+    return Rows().Format(request, [&](const STransferCounter& counter) {
         const STraffic& traffic = counter.traffic;
         return SinceCell(counter.resetTime, national)
             + AmountCells({traffic.sent, traffic.received, traffic.seconds}, scale, national);

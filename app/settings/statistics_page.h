@@ -22,7 +22,7 @@ public:
     // That user's counters have grown.
     void Update(const STransferStat& record);
 
-    ULONG AnswerRow(SOVListData* request) const;
+    std::optional<std::string> FormatRow(const SOVListData& request) const;
 
     void Command(USHORT id, USHORT source, bool byPointer) override;
     MRESULT CtrlOvList(USHORT id, USHORT code, MPARAM mp2) override;

@@ -10,6 +10,8 @@ using namespace ids;
 
 namespace {
 
+constexpr ULONG kTakeFocusBack = WM_USER;
+
 constexpr const char* kLayoutNames[kLayoutChoices] = {
     "default", "normal", "channels only", "big", "mini 1", "mini 2", "mini 3"};
 
@@ -149,8 +151,16 @@ void CViewOptPage::CtrlComboBox(USHORT id, USHORT code, MPARAM)
     EditedSet().layoutIndex = static_cast<BYTE>(index);
     if (&EditedSet() == &Main().Settings().ActiveSet()) {
         Main().CreateMain();
-        WinSetFocus(HWND_DESKTOP, Window());
+        // Posted, because a layout that is shown for the first time is activated by a posted message.
+        WinPostMsg(Window(), kTakeFocusBack, 0, 0);
     }
+}
+
+MRESULT CViewOptPage::Default(ULONG message, MPARAM mp1, MPARAM mp2)
+{
+    if (message == kTakeFocusBack)
+        return WinSetFocus(HWND_DESKTOP, WinWindowFromID(Window(), kLayoutChoice));
+    return CSettingsPage::Default(message, mp1, mp2);
 }
 
 void CViewOptPage::CtrlListBox(USHORT id, USHORT code, MPARAM)

@@ -12,6 +12,7 @@ public:
     void CtrlButton(USHORT id, USHORT code, MPARAM mp2) override;
     void CtrlComboBox(USHORT id, USHORT code, MPARAM mp2) override;
     void CtrlListBox(USHORT id, USHORT code, MPARAM mp2) override;
+    MRESULT Default(ULONG message, MPARAM mp1, MPARAM mp2) override;
 
 private:
     SViewSet& EditedSet() const;
