@@ -113,7 +113,7 @@ private:
         if (message.msg != WM_QUIT)
             return false;
         const Window* grabber = Find(TheDesktop().keyboardGrab);
-        return !m_queue->modalLoops.empty() || (grabber && grabber->queue == m_queue && !m_queue->shutdownPending);
+        return !m_queue->modalLoops.empty() || (grabber && grabber->queue == m_queue && message.hwnd != NULLHANDLE);
     }
 
     std::optional<QMSG> NextOf(std::deque<QMSG>& messages)

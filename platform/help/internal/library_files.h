@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Adds the panels of one path, or of several with blanks between them. Returns 0 or an HMERR_ code.
+// Adds the panels of the files named as in HELPINIT. Returns 0 or an HMERR_ code.
 ULONG LoadHelpLibraries(const std::string& names, HelpLibrary& library);
 
 } // namespace platform

@@ -18,6 +18,7 @@ enum : USHORT { kTable = 5, kFrameId = 10, kButtonId, kOtherButtonId, kMenuItemI
 enum : USHORT { kErrorPanel = 1, kGeneralPanel = 100, kButtonPanel, kMenuPanel, kKeysPanel, kLongPanel };
 
 constexpr const char* kPath = "my help.hlp";
+constexpr const char* kQuotedPath = "\"my help.hlp\"";
 constexpr const char* kLibrary = R"(
 @panel 100 General
 @index Basics
@@ -71,7 +72,7 @@ protected:
         platform::table::AddHelpTable(kTable,
             {{kFrameId, kGeneralPanel, {{kButtonId, kButtonPanel}, {kMenuItemId, kMenuPanel}, {kBoxId, kErrorPanel}}}});
         frame = CreateFrame();
-        instance = CreateInstance(kPath);
+        instance = CreateInstance(kQuotedPath);
         EXPECT_TRUE(WinAssociateHelpInstance(instance, frame));
     }
 
@@ -142,7 +143,7 @@ TEST_F(Help, ShowsPanelsByIdNameAndRole)
     Ask(HM_KEYS_HELP);
     EXPECT_THAT(Shown(), StartsWith("Keys"));
 
-    instance = CreateInstance(kPath, CMIC_SHOW_PANEL_ID);
+    instance = CreateInstance(kQuotedPath, CMIC_SHOW_PANEL_ID);
     Ask(HM_DISPLAY_HELP, kMenuPanel, HM_RESOURCEID);
     EXPECT_EQ(Shown(), "Menu item [102]");
 }
