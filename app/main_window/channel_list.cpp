@@ -27,13 +27,14 @@ enum Column : ULONG {
 
 constexpr ULONG kRight = OVLCF_TITLERIGHT | OVLCF_BODYRIGHT;
 
+// A title that is wider than its column stays at the left, so that its beginning can be read.
 constexpr struct {
     const char* title;
     USHORT width;
     ULONG flags;
 } kColumns[kChannelColumns] = {
     {"Channel", 25, 0},
-    {"Status", 14, OVLCF_TITLECENTER | OVLCF_BODYCENTER},
+    {"Status", 14, OVLCF_BODYCENTER},
     {"User", 58, 0},
     {"time", 62, 0},
     {"RX", 57, kRight},
@@ -42,8 +43,8 @@ constexpr struct {
     {"TR", 57, kRight | OVLCF_OWNERDRAW},
     {"my ip", 70, 0},
     {"remote ip", 10, 0},
-    {"RX sum.", 40, kRight},
-    {"TX sum.", 40, kRight},
+    {"RX sum.", 40, OVLCF_BODYRIGHT},
+    {"TX sum.", 40, OVLCF_BODYRIGHT},
 };
 
 constexpr LONG kGraphColor = 0x0000FF;
