@@ -1,4 +1,4 @@
-#include "tests/desktop/program_test.h"
+#include "tests/desktop/harness/program_test.h"
 
 #include <fstream>
 
