@@ -117,6 +117,7 @@ private:
     SOVListCell FillCellStructSel(CellPosition cell) const;
     MRESULT SingleEmphasisNotify(USHORT code, CellPosition cell, ULONG origin);
     void ReportClippedCells();
+    std::vector<SClipCell> ClearClippedCells();
     bool MayWiden(const SClipCell& cell) const;
     bool MayGrow(const SClipCell& cell) const;
 
@@ -199,6 +200,9 @@ private:
     bool ScrollTextIntoView(ovlist::ShowRequest request);
     bool WidenToHold(LONG col, ovlist::Span span);
     std::optional<ovlist::Span> CheckCell(const SOVListTextRange& range);
+    RowStyle CheckRow(CellPosition cell, ovlist::RowTexts& texts);
+    std::optional<ovlist::Span> CheckText(ovlist::CompiledCell elements, const ovlist::CellStyle& style,
+        const RECTL& box, const SOVListTextRange& range) const;
 
     // input/cursor.cpp
     void SetCursor(CellPosition cell, ULONG origin);

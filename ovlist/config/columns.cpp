@@ -10,7 +10,9 @@ using namespace ovlist;
 void COVList::SetColData(const ColumnCounts& counts, platform::ByteView columns)
 {
     CRyTrapFrame frame("COVList::SetColData");
-    m_borderDrag.reset();
+    // A border drag outlasts the owner's updates, unless its columns may be gone.
+    if (m_borderDrag && counts != Columns())
+        OnButtonUp();
     m_columns.SetCounts(counts);
     if (columns.size() >= counts.Total() * sizeof(SOVListCol)) {
         platform::ByteReader reader(columns);
@@ -108,7 +110,8 @@ ULONG COVList::QueryColTitles(const SOVListColRange& range, SLenText* titles) co
     for (LONG col = cols.first; col <= cols.last; ++col) {
         const std::string_view title = m_supplier.titles ? (*m_supplier.titles)[col] : std::string_view();
         SLenText& target = titles[col - cols.first];
-        target.len = target.text && target.len ? RyCopyString({target.text, target.len}, title) : static_cast<ULONG>(title.size());
+        target.len = target.text && target.len ? RyCopyString({target.text, target.len}, title)
+                                               : static_cast<ULONG>(title.size());
     }
     return cols.Count();
 }

@@ -45,17 +45,23 @@ CRegion::CRegion(Owner& owner, ULONG kind)
 bool CRegion::Insert(const SRegion& range, ULONG flags, Announce announce)
 {
     CRyTrapFrame frame("CRegion::Insert");
-    const bool changed = range.rowFrom >= 0 && Change(range, Membership::In, flags, announce);
+    if (range.rowFrom < 0)
+        return false;
+    const Cells added = m_owner.IsCellMode() ? UpdateInsertCell(range) : UpdateInsertRow(RowsOf(range));
+    if (announce == Announce::Yes)
+        QueueAnnouncements(added, Membership::In, flags);
     EndUpdate();
-    return changed;
+    return !added.empty();
 }
 
 bool CRegion::Delete(const SRegion& range, ULONG flags, Announce announce)
 {
     CRyTrapFrame frame("CRegion::Delete");
-    const bool changed = Change(range, Membership::Out, flags, announce);
+    const Cells removed = m_owner.IsCellMode() ? UpdateDeleteCell(range) : UpdateDeleteRow(RowsOf(range));
+    if (announce == Announce::Yes)
+        QueueAnnouncements(removed, Membership::Out, flags);
     EndUpdate();
-    return changed;
+    return !removed.empty();
 }
 
 bool CRegion::Clear(ULONG flags, Announce announce)
@@ -69,10 +75,10 @@ void CRegion::Move(LONG row, LONG delta)
     if (delta == 0)
         return;
     if (delta < 0)
-        Change({row, row - delta - 1}, Membership::Out, 0, Announce::Yes);
+        QueueAnnouncements(UpdateDeleteRow({row, row - delta - 1}), Membership::Out, 0);
 
-    const std::vector<SRegion> following = RangesIn({row, m_owner.RowCount()});
-    std::vector<SRegion> moved;
+    const Cells following = RangesIn({row, m_owner.RowCount()});
+    Cells moved;
     for (const SRegion& range : following) {
         if (range.rowFrom < row)
             moved.push_back({range.rowFrom, row - 1, range.colFrom, range.colTo});
@@ -125,38 +131,40 @@ ULONG CRegion::IndexOf(LONG row, LONG col) const
     return index;
 }
 
-std::vector<SRegion> CRegion::RangesIn(Range rows) const
+CRegion::Cells CRegion::RangesIn(Range rows) const
 {
-    std::vector<SRegion> ranges;
+    Cells ranges;
     for (ULONG index = IndexOf(rows.first, 0); Get(index) && IntersectRows(*Get(index), rows); ++index)
         ranges.push_back(*Get(index));
     return ranges;
 }
 
-bool CRegion::Change(SRegion range, Membership membership, ULONG flags, Announce announce)
+CRegion::Cells CRegion::Change(SRegion range, Membership membership)
 {
     const Range rows = RowsOf(range).Within({0, m_owner.RowCount() - 1});
-    range = m_owner.IsCellMode() ? SRegion{rows.first, rows.last, range.colFrom, range.colTo} : SRegion{rows.first, rows.last};
     if (rows.IsEmpty() || ColumnsOf(range).Within({0, kMaxExtent}).IsEmpty())
-        return false;
+        return {};
+    range.rowFrom = rows.first;
+    range.rowTo = rows.last;
 
-    const std::vector<SRegion> touching = RangesIn({rows.first - 1, rows.last + 1});
-    const RangeEdit edit = EditRanges(touching, range, membership, m_owner.ColumnCount());
-    if (edit.changed.empty())
-        return false;
-    Replace(touching, edit.result);
-
-    if (announce == Announce::No)
-        return true;
-    for (const SRegion& changed : edit.changed) {
-        // The frames of the emphasis sets go round whole rows.
-        m_announcements.Push(Operation::Repaint, {m_kind == OVLK_SELECTION ? changed : SRegion{changed.rowFrom, changed.rowTo}});
-        m_announcements.Push(Operation::Notify, {changed, flags | m_kind, membership == Membership::In ? m_kind : 0});
-    }
-    return true;
+    const Cells touching = RangesIn({rows.first - 1, rows.last + 1});
+    RangeEdit edit = EditRanges(touching, range, membership, m_owner.ColumnCount());
+    if (!edit.changed.empty())
+        Replace(touching, edit.result);
+    return std::move(edit.changed);
 }
 
-void CRegion::Replace(const std::vector<SRegion>& oldRanges, const std::vector<SRegion>& newRanges)
+void CRegion::QueueAnnouncements(const Cells& changed, Membership membership, ULONG flags)
+{
+    for (const SRegion& range : changed) {
+        // The frames of the emphasis sets go round whole rows.
+        const SRegion repainted = m_kind == OVLK_SELECTION ? range : SRegion{range.rowFrom, range.rowTo};
+        m_announcements.Push(Operation::Repaint, {repainted});
+        m_announcements.Push(Operation::Notify, {range, flags | m_kind, membership == Membership::In ? m_kind : 0});
+    }
+}
+
+void CRegion::Replace(const Cells& oldRanges, const Cells& newRanges)
 {
     CUpdate steps;
     for (const SRegion& range : newRanges)

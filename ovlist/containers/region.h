@@ -61,12 +61,22 @@ public:
     LONG CountRows() const;
 
 private:
+    using Cells = std::vector<SRegion>;
+    using Membership = ovlist::Membership;
+
     int Compare(const void* key, UWORD argument, const void* element) const override;
     ULONG IndexOf(LONG row, LONG col) const;
-    std::vector<SRegion> RangesIn(ovlist::Range rows) const;
+    Cells RangesIn(ovlist::Range rows) const;
 
-    bool Change(SRegion range, ovlist::Membership membership, ULONG flags, Announce announce);
-    void Replace(const std::vector<SRegion>& oldRanges, const std::vector<SRegion>& newRanges);
+    // These change the set without a word, and return the cells that came or went.
+    Cells UpdateInsertRow(ovlist::Range rows) { return UpdateInsertCell({rows.first, rows.last}); }
+    Cells UpdateDeleteRow(ovlist::Range rows) { return UpdateDeleteCell({rows.first, rows.last}); }
+    Cells UpdateInsertCell(const SRegion& range) { return Change(range, Membership::In); }
+    Cells UpdateDeleteCell(const SRegion& range) { return Change(range, Membership::Out); }
+    Cells Change(SRegion range, Membership membership);
+
+    void Replace(const Cells& oldRanges, const Cells& newRanges);
+    void QueueAnnouncements(const Cells& changed, Membership membership, ULONG flags);
     void RunUpdates(CUpdate& steps);
     void EndUpdate();
 

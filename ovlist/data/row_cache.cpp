@@ -15,9 +15,12 @@ void AppendCells(RowTexts& texts, const SRowData& entry, Range cols)
     texts.rowElements.Append(entry.rowElements.View());
 }
 
-bool EndsBefore(const SRowData& entry, LONG row, LONG col)
+// Whether the entry lies before the cell (-1), holds it (0) or lies behind it (1).
+int CompareIdx(const SRowData& entry, LONG row, LONG col)
 {
-    return entry.row < row || (entry.row == row && entry.cols.last < col);
+    if (entry.row != row)
+        return entry.row < row ? -1 : 1;
+    return entry.cols.last < col ? -1 : entry.cols.first > col ? 1 : 0;
 }
 
 bool IsNewer(const SRowData* entry, const SRowData* other)
@@ -50,13 +53,13 @@ void RowCache::FreeRowData()
 RowCache::Index::const_iterator RowCache::FindCacheIdx(LONG row, LONG col) const
 {
     return std::partition_point(
-        m_index.begin(), m_index.end(), [=](const SRowData* entry) { return EndsBefore(*entry, row, col); });
+        m_index.begin(), m_index.end(), [=](const SRowData* entry) { return CompareIdx(*entry, row, col) < 0; });
 }
 
 SRowData* RowCache::FindCache(LONG row, LONG col) const
 {
     const auto found = FindCacheIdx(row, col);
-    return found != m_index.end() && (*found)->row == row && (*found)->cols.Contains(col) ? *found : nullptr;
+    return found != m_index.end() && CompareIdx(**found, row, col) == 0 ? *found : nullptr;
 }
 
 void RowCache::AccessCache(SRowData& entry)
@@ -76,8 +79,8 @@ LONG RowCache::CopyRowData(const SRowData& entry, Range cols, RowTexts& texts)
 void RowCache::Store(LONG row, Range cols, const RowTexts& texts)
 {
     const auto first = FindCacheIdx(row, cols.first - 1);
-    const auto end = std::find_if(first, m_index.cend(),
-        [=](const SRowData* entry) { return entry->row != row || entry->cols.first > cols.last + 1; });
+    const auto end = std::find_if(
+        first, m_index.cend(), [=](const SRowData* entry) { return CompareIdx(*entry, row, cols.last + 1) > 0; });
 
     m_joined.Clear();
     if (first != end)
@@ -133,12 +136,19 @@ void RowCache::ClearCache(Index::const_iterator first, Index::const_iterator end
 
 bool RowCache::TestList() const
 {
-    const auto misplaced = std::adjacent_find(m_index.begin(), m_index.end(),
-        [](const SRowData* entry, const SRowData* next) { return !EndsBefore(*entry, next->row, next->cols.first - 1); });
-    const auto inUse
-        = std::count_if(m_entries.begin(), m_entries.end(), [](const SRowData& entry) { return entry.row != OVL_NONE; });
+    const auto misplaced =
+        std::adjacent_find(m_index.begin(), m_index.end(), [](const SRowData* entry, const SRowData* next) {
+            return CompareIdx(*entry, next->row, next->cols.first - 1) >= 0;
+        });
+    const auto inUse =
+        std::count_if(m_entries.begin(), m_entries.end(), [](const SRowData& entry) { return entry.row != OVL_NONE; });
     return misplaced == m_index.end() && inUse == std::ssize(m_index)
         && std::is_sorted(m_recency.begin(), m_recency.end(), IsNewer);
+}
+
+void RowCache::CheckPointers()
+{
+    m_shadowPointers = {m_entries.data(), m_recency.data(), m_index.data(), m_joined.cells.data};
 }
 
 } // namespace ovlist

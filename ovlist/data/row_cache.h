@@ -6,6 +6,8 @@
 #include "ovlist/markup/grow_buffer.h"
 #include "ovlist/records.h"
 
+#include <array>
+
 // Adjacent columns of one row.
 struct SRowData {
     LONG row = OVL_NONE; // OVL_NONE while the entry is free
@@ -48,6 +50,9 @@ public:
     // Whether the index and the recency order are sound.
     bool TestList() const;
 
+    // For use from a debugger: notes where the cache's blocks lie, to compare with later.
+    void CheckPointers();
+
 private:
     using Index = std::vector<SRowData*>;
 
@@ -62,6 +67,7 @@ private:
     Index m_index;                    // those in use, by row and column; their ranges neither overlap nor touch
     std::uint64_t m_accessCounter = 0;
     RowTexts m_joined;
+    std::array<const void*, 4> m_shadowPointers{};
 };
 
 } // namespace ovlist

@@ -8,7 +8,11 @@ using namespace ovlist;
 void COVList::SetCursor(CellPosition cell, ULONG origin)
 {
     CRyTrapFrame frame("COVList::SetCursor");
-    Mirror(OVLCP_CURSOR, [=](COVList& other) { other.SetCursor(cell, origin | OVLO_COUPLED); });
+    Mirror(OVLCP_CURSOR, [&](COVList& other) {
+        // A list that is sent the selection too must not select by the move, or a toggle would happen twice.
+        ScopedValue guard(other.m_coupling.guard, other.m_coupling.guard | (m_coupling.flags & OVLCP_SELECTION));
+        other.SetCursor(cell, origin | OVLO_COUPLED);
+    });
     if (origin & OVLO_KEYBOARD) {
         if (!m_keyboard.shift)
             m_anchor = {};
@@ -17,9 +21,10 @@ void COVList::SetCursor(CellPosition cell, ULONG origin)
     }
 
     cell = NearestSelectable(cell);
-    if (cell.IsValid() && (origin & OVLO_KEYBOARD))
+    const bool selects = cell.IsValid() && !(m_coupling.guard & OVLCP_SELECTION);
+    if (selects && (origin & OVLO_KEYBOARD))
         SelectByKey(cell, origin);
-    else if (cell.IsValid() && (origin & OVLO_MOUSE))
+    else if (selects && (origin & OVLO_MOUSE))
         SelectByMouse(cell, origin);
     MoveCursor(cell, origin);
 }
@@ -31,7 +36,8 @@ CellPosition COVList::NearestSelectable(CellPosition cell) const
     const Range cols = Columns().Scrolled();
     if (cell.row < 0 || rows.IsEmpty() || cols.IsEmpty())
         return {};
-    return {std::clamp(cell.row, rows.first, rows.last), IsCellMode() ? std::clamp(cell.col, cols.first, cols.last) : cols.first};
+    return {std::clamp(cell.row, rows.first, rows.last),
+        IsCellMode() ? std::clamp(cell.col, cols.first, cols.last) : cols.first};
 }
 
 void COVList::MoveCursor(CellPosition cell, ULONG origin)

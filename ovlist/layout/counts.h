@@ -56,6 +56,8 @@ struct ColumnCounts {
     LONG scrolled = 0;
     LONG right = 0;
 
+    bool operator==(const ColumnCounts&) const = default;
+
     LONG FirstRight() const { return left + scrolled; }
     LONG Total() const { return FirstRight() + right; }
     Range All() const { return {0, Total() - 1}; }

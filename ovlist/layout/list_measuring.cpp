@@ -56,7 +56,8 @@ RECTL COVList::QueryColRect(Range cols) const
 
 RECTL COVList::VisibleCellRect(CellPosition cell) const
 {
-    const RECTL bands = RectOf(cell.row == OVL_TEXTROW ? View().Across() : m_columns.BandOf(cell.col), m_rows.BandOf(cell.row));
+    const RECTL bands =
+        RectOf(cell.row == OVL_TEXTROW ? View().Across() : m_columns.BandOf(cell.col), m_rows.BandOf(cell.row));
     return QueryCellRect(cell).Intersected(bands);
 }
 
@@ -131,18 +132,30 @@ std::optional<Span> COVList::CheckCell(const SOVListTextRange& range)
 {
     const CellPosition cell{Saturated(range.row), Saturated(range.col)};
     RowTexts texts;
-    GetData(cell.row, {cell.col, cell.col}, OVLD_SHOWTEXT, texts);
+    const RowStyle row = CheckRow(cell, texts);
     if (texts.cells.used == 0 || cell.col >= ColumnCount())
         return {};
     // The text is here, so no answer of the data thread needs to replay the request.
     m_showRequest.reset();
 
+    platform::ByteView stream = texts.cells.View();
+    return CheckText(TakeCell(stream), StyleOfCell(row, cell), ContentBox(cell), range);
+}
+
+// Fetches the cell's text, and returns the style that painting would give its row.
+COVList::RowStyle COVList::CheckRow(CellPosition cell, RowTexts& texts)
+{
+    GetData(cell.row, {cell.col, cell.col}, OVLD_SHOWTEXT, texts);
     RowStyle row = SelectRowAttrs(cell.row);
     TagsToAttr(texts.rowElements.View(), row.attributes);
-    const CellStyle style = StyleOfCell(row, cell);
+    return row;
+}
+
+std::optional<Span> COVList::CheckText(
+    CompiledCell elements, const CellStyle& style, const RECTL& box, const SOVListTextRange& range) const
+{
     const WindowSpace space(m_window);
     FontSelector fonts(space);
-    platform::ByteView stream = texts.cells.View();
-    CellText text(fonts, TakeCell(stream), style, ContentBox(cell));
+    CellText text(fonts, elements, style, box);
     return MarkTextPos(space, text, range.firstChar, std::uint64_t{range.firstChar} + range.charCount);
 }

@@ -6,6 +6,15 @@
 
 using namespace ovlist;
 
+namespace {
+
+bool YIntersectRect(const RECTL& one, const RECTL& other)
+{
+    return std::max(one.yBottom, other.yBottom) < std::min(one.yTop, other.yTop);
+}
+
+} // namespace
+
 COVList::Painter::Painter(COVList& list, HPS hps, const RECTL& update, Repaint occasion)
     : m_list(list)
     , m_rows(list.m_rows)
@@ -63,7 +72,7 @@ void COVList::Painter::DrawFrameAndCorner()
 void COVList::Painter::DrawTextRow()
 {
     const Span across = m_list.View().Across();
-    if (RectOf(across, m_rows.TextBand()).Intersected(m_clip).IsEmpty())
+    if (m_clip.IsEmpty() || !YIntersectRect(RectOf(across, m_rows.TextBand()), m_clip))
         return;
     platform::ByteView stream = m_list.m_text.compiled.View();
     CellPainter(m_list, m_canvas, m_fonts, {}, {OVL_TEXTROW, 0}, m_clip).DrawCell(TakeCell(stream));
@@ -92,7 +101,8 @@ void COVList::Painter::DrawVBoxes(Span height)
     for (Group group : kGroups) {
         const Range cols = ColumnsToPaint(group);
         for (LONG col = cols.first; col <= cols.last; ++col)
-            Fill(m_columns.CellSpan(col).Within(m_columns.Band(group)), height, TableColor(OVLCLR_EMPTY + static_cast<ULONG>(group)));
+            Fill(m_columns.CellSpan(col).Within(m_columns.Band(group)), height,
+                TableColor(OVLCLR_EMPTY + static_cast<ULONG>(group)));
     }
     Fill(m_columns.Gap(), height, TableColor(OVLCLR_EMPTYGAP));
 }

@@ -64,7 +64,7 @@ void COVList::ReportClippedCells()
 {
     std::map<LONG, LONG> widths;
     std::map<ULONG, LONG> heights;
-    for (SClipCell cell : std::exchange(m_clippedCells, {})) {
+    for (SClipCell cell : ClearClippedCells()) {
         if (cell.cxNeed > cell.cxAvail && MayWiden(cell)) {
             cell.cxAvail = cell.cxNeed;
             widths[cell.col] = std::max(widths[cell.col], cell.cxNeed);
@@ -80,6 +80,12 @@ void COVList::ReportClippedCells()
         WinPostMsg(m_window, OVLM_SETCOLWIDTH, MPFROMLONG(col), MPFROMSHORT(std::min(width, kMaxPixels)));
     for (const auto& [area, height] : heights)
         WinSendMsg(m_window, OVLM_SETROWHEIGHT, MPFROMLONG(area), MPFROMLONG(height));
+}
+
+// Hands the records over, since the owner may paint, and so add new ones, while it is being told of them.
+std::vector<SClipCell> COVList::ClearClippedCells()
+{
+    return std::exchange(m_clippedCells, {});
 }
 
 // Neither says yes where it would not help, which would repaint for ever.

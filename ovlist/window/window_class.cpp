@@ -44,6 +44,7 @@ bool ovListRegister(HAB anchorBlock)
 
 ULONG ovListVersion()
 {
+    CRyTrapFrame frame("ovListVersion");
     return OVL_VERSION;
 }
 

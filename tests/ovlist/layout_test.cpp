@@ -277,6 +277,28 @@ TEST_F(Layout, CoupledListsMirrorEachOtherOnce)
     EXPECT_FALSE(WinIsWindowVisible(Bar(FID_VERTSCROLL)));
 }
 
+TEST_F(Layout, ListsThatShareCursorAndSelectionSelectAsOne)
+{
+    auto table = Table(10, 2);
+    table.coupling = OVLCP_CURSOR | OVLCP_SELECTION;
+    for (const auto& [mode, expected] : {std::pair{OVLS_MULTIPLESEL, "2"}, {OVLS_EXTENDEDSEL, "2-5"}}) {
+        table.coupledId = 8;
+        const HWND first = CreateList(table, OVLS_NOTITLE | mode, kListRect, kListId);
+        table.coupledId = kListId;
+        const HWND second = CreateList(table, OVLS_NOTITLE | mode, kListRect.Moved({0, 300}), 8);
+        Pump();
+
+        m_list = first;
+        Drag(first, Center(2, 1), Center(5, 1));
+        for (HWND list : {first, second}) {
+            m_list = list;
+            EXPECT_EQ(Selection(), expected);
+            EXPECT_EQ(CursorRow(), 5);
+            WinDestroyWindow(list);
+        }
+    }
+}
+
 TEST_F(Layout, ShowingATextRangeUnhidesWidensAndScrolls)
 {
     const std::string text = "a text that is much too long for its column";

@@ -109,6 +109,19 @@ TEST_F(Mouse, SizingSkipsHiddenColumnsAndEscapeTakesItBack)
     EXPECT_THAT(Widths(), Each(60));
 }
 
+TEST_F(Mouse, ABorderDragLastsUntilTheNumberOfColumnsChanges)
+{
+    CreateGroups(OVLS_SINGLESEL);
+    const POINTL border{63, Center(2, 0).y};
+    PressButton(m_list, border);
+    Send(OVLM_SETCTLFIELD, OVLF_BODYROWS, 4);
+    MoveMouse(m_list, border + POINTL{10, 0});
+    Send(OVLM_SETCTLFIELD, OVLF_SCROLLCOLS, 1);
+    MoveMouse(m_list, border + POINTL{20, 0});
+    EXPECT_THAT(TakeNotes({OVLN_COLWIDTH, OVLN_SELECT}), ElementsAre("width 0=70"));
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), NULLHANDLE);
+}
+
 class Dropping : public test::ListTest {
 protected:
     Dropping() { Create(Table(5, 2), 0); }
