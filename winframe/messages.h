@@ -15,8 +15,8 @@ inline constexpr ULONG RYM_COMBOLIST = 0x203B;     // mp1: combo box; mp2: its l
 
 // Closing and worker threads.
 inline constexpr ULONG RYM_WINDOWLIST = 0x2019;       // mp1: an owned frame; mp2: add it, or remove it
-inline constexpr ULONG RYM_ENABLECLOSE = 0x201B;      // mp1: ECloseMode
-inline constexpr ULONG RYM_QUERYENABLECLOSE = 0x201C; // mp1: ECloseQuery
+inline constexpr ULONG RYM_ENABLECLOSE = 0x201B;      // mp1: CloseMode
+inline constexpr ULONG RYM_QUERYENABLECLOSE = 0x201C; // mp1: CloseQuery
 inline constexpr ULONG RYM_INFOCLOSED = 0x2024;       // mp1: an info window; posted to its owner's parent
 inline constexpr ULONG RYM_THREADENDED = 0x2025;      // mp1: thread id
 inline constexpr ULONG RYM_ENDTHREAD = 0x2026;        // mp1: thread id; answer 0 to have the thread killed

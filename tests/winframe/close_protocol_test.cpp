@@ -73,20 +73,20 @@ TEST_F(CloseProtocol, AWindowIsAskedOncePerRequestAndMayRefuse)
 TEST_F(CloseProtocol, AnOwnedFrameCanDisableClosingForItsOwnerToo)
 {
     const HWND child = OpenChild(*main, "Child")->Frame();
-    RyEnableClose(child, ECloseMode::Disable);
-    RyEnableClose(child, ECloseMode::Disable);
+    RyEnableClose(child, CloseMode::Disable);
+    RyEnableClose(child, CloseMode::Disable);
     EXPECT_FALSE(WinIsMenuItemEnabled(main->SystemSubmenu(), SC_CLOSE));
     EXPECT_EQ(WinSendMsg(frame, RYM_QUERYENABLECLOSE, 1, 0), 2U);
 
     RunLoop(frame,
         {[&] { WinPostMsg(frame, WM_QUIT, 0, 0); },
             [&] {
-                RyEnableClose(child, ECloseMode::Enable);
+                RyEnableClose(child, CloseMode::Enable);
                 WinPostMsg(NULLHANDLE, WM_QUIT, 0, 0);
             },
             [&] {
                 EXPECT_THAT(events, IsEmpty());
-                RyEnableClose(child, ECloseMode::Reset);
+                RyEnableClose(child, CloseMode::Reset);
                 EXPECT_TRUE(WinIsMenuItemEnabled(main->SystemSubmenu(), SC_CLOSE));
             },
             CloseMain()});

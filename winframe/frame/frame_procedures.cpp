@@ -71,9 +71,8 @@ MRESULT CRyWin::FrameSubWndProc(HWND frame, ULONG message, MPARAM mp1, MPARAM mp
     case HM_ERROR: RyHmErr(frame, static_cast<ULONG>(mp1)); return 0;
     case RYM_WINDOWLIST: WindowList(HWNDFROMMP(mp1), mp2 != 0); return 0;
     case RYM_DEFAULTLAYOUT: SetDefaultLayout(); return 0;
-    case RYM_ENABLECLOSE: return ChangeCloseMode(static_cast<ECloseMode>(mp1));
-    case RYM_QUERYENABLECLOSE:
-        return RyQueryEnableClose(frame, mp1 ? ECloseQuery::DisableCount : ECloseQuery::IsEnabled);
+    case RYM_ENABLECLOSE: return ChangeCloseMode(static_cast<CloseMode>(mp1));
+    case RYM_QUERYENABLECLOSE: return RyQueryEnableClose(frame, mp1 ? CloseQuery::DisableCount : CloseQuery::IsEnabled);
     case RYM_THREADENDED: WorkerEnded(static_cast<TID>(mp1)); return 0;
     case RYM_LAYOUTDONE: WinInvalidateRect(frame, nullptr, true); return 0;
     case RYM_LANGUAGE: return 0;
@@ -181,7 +180,7 @@ void CRyWin::SaveFrame()
         StoreFrameWindow(WindowName());
 }
 
-bool CRyWin::ChangeCloseMode(ECloseMode mode)
+bool CRyWin::ChangeCloseMode(CloseMode mode)
 {
     const bool result = EnableClose(mode);
     WinSendMsg(Client(), RYM_CLOSEDEFERRED, CloseDisableCount() == 0, 0);
@@ -222,7 +221,7 @@ void CRyWin::FrameDestroyed(HWND frame)
 void CRyWin::CloseWhatRemains(HWND frame)
 {
     while (CloseDisableCount() > 0)
-        EnableClose(ECloseMode::Enable);
+        EnableClose(CloseMode::Enable);
     for (const SWindowThread& worker : m_threads.Running())
         RyEndWindowThreads(*this, worker.window);
     if (RyCloseWindowList(frame, frame, kCloseForced))

@@ -25,7 +25,7 @@ void AnnounceClosingInTitle(HWND frame)
 bool CloseChildFrame(HWND frame, HWND quitWindow, ULONG flags)
 {
     if (flags & kCloseForced)
-        RyEnableClose(frame, ECloseMode::Reset);
+        RyEnableClose(frame, CloseMode::Reset);
     if (!RyCloseWindowList(frame, quitWindow, flags))
         return false;
 
@@ -106,12 +106,12 @@ bool CRyWin::CloseChildFrames(HWND quitWindow, ULONG flags)
     return m_childFrames.empty();
 }
 
-bool CRyWin::EnableClose(ECloseMode mode)
+bool CRyWin::EnableClose(CloseMode mode)
 {
     CRyTrapFrame frame("CRyWin::EnableClose");
     switch (mode) {
-    case ECloseMode::Disable: ++m_close.disableCount; break;
-    case ECloseMode::Enable: m_close.disableCount = std::max(m_close.disableCount - 1, 0); break;
+    case CloseMode::Disable: ++m_close.disableCount; break;
+    case CloseMode::Enable: m_close.disableCount = std::max(m_close.disableCount - 1, 0); break;
     default: m_close.disableCount = 0; break;
     }
     WinEnableMenuItem(SystemSubmenu(), SC_CLOSE, m_close.disableCount == 0);
@@ -120,17 +120,17 @@ bool CRyWin::EnableClose(ECloseMode mode)
     return true;
 }
 
-bool RyEnableClose(HWND window, ECloseMode mode)
+bool RyEnableClose(HWND window, CloseMode mode)
 {
     const CRyWinRef object(window);
     return object && object->EnableClose(mode);
 }
 
-LONG RyQueryEnableClose(HWND window, ECloseQuery query)
+LONG RyQueryEnableClose(HWND window, CloseQuery query)
 {
     const CRyWinRef object(window);
     const LONG count = object ? object->CloseDisableCount() : 0;
-    return query == ECloseQuery::DisableCount ? count : count == 0;
+    return query == CloseQuery::DisableCount ? count : count == 0;
 }
 
 bool RySetCloseMsg(HWND window, ULONG message)

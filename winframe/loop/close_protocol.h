@@ -15,11 +15,11 @@ struct SCloseRequest {
 };
 
 // Disabling nests, and carries over to the owner.
-enum class ECloseMode : ULONG { Disable, Enable, Reset };
-enum class ECloseQuery : ULONG { IsEnabled, DisableCount };
+enum class CloseMode : ULONG { Disable, Enable, Reset };
+enum class CloseQuery : ULONG { IsEnabled, DisableCount };
 
-bool RyEnableClose(HWND window, ECloseMode mode);
-LONG RyQueryEnableClose(HWND window, ECloseQuery query);
+bool RyEnableClose(HWND window, CloseMode mode);
+LONG RyQueryEnableClose(HWND window, CloseQuery query);
 
 // The window is sent this message (mp1: the window being closed) before it closes, and refuses by answering non-zero.
 bool RySetCloseMsg(HWND window, ULONG message);

@@ -203,7 +203,7 @@ MRESULT CRySecWin::ToDialog(ULONG message, MPARAM mp1, MPARAM mp2) const
 
 MRESULT CRySecWin::ReportCloseMode(MPARAM mp1, MPARAM mp2) const
 {
-    ToDialog(RYM_CLOSEDEFERRED, RyQueryEnableClose(m_client, ECloseQuery::IsEnabled), 0);
+    ToDialog(RYM_CLOSEDEFERRED, RyQueryEnableClose(m_client, CloseQuery::IsEnabled), 0);
     return ToDialog(RYM_ENABLECLOSE, mp1, mp2);
 }
 

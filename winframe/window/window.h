@@ -189,7 +189,7 @@ public:
     void SetPlacementStored(bool stored) { m_profile.storePlacement = stored; }
 
     // Closing.
-    bool EnableClose(ECloseMode mode);
+    bool EnableClose(CloseMode mode);
     LONG CloseDisableCount() const { return m_close.disableCount; }
     void SetCloseMessage(ULONG message) { m_close.message = message; }
     bool RyCloseWindowList(HWND window, HWND quitWindow, ULONG flags);
@@ -283,7 +283,7 @@ private:
     MRESULT DialogFrameMoved(HWND frame, MPARAM mp1, MPARAM mp2);
     void SaveFrame();
     void MenuEnded(MPARAM menuId, HWND menu);
-    bool ChangeCloseMode(ECloseMode mode);
+    bool ChangeCloseMode(CloseMode mode);
     void WorkerEnded(TID thread);
     void FrameDestroyed(HWND frame);
     void CloseWhatRemains(HWND frame);
