@@ -20,7 +20,7 @@ double ResidentMegabytes(const test::Process& process)
     return std::stod(status.substr(status.find("VmRSS:") + sizeof "VmRSS:")) / 1024;
 }
 
-class Workplace : public test::ProgramTest {
+class MeasuredProgram : public test::ProgramTest {
 public:
     // The two take turns, so that whatever else the machine does slows both alike.
     void CompareStarts(benchmark::State& state)
@@ -85,17 +85,23 @@ private:
     }
 };
 
-template <void (Workplace::*Measure)(benchmark::State&)>
+template <void (MeasuredProgram::*Measure)(benchmark::State&)>
 void OnDesktop(benchmark::State& state)
 {
     for ([[maybe_unused]] auto round : state) {
-        Workplace workplace;
-        (workplace.*Measure)(state);
+        MeasuredProgram measured;
+        (measured.*Measure)(state);
     }
 }
 
-BENCHMARK(OnDesktop<&Workplace::CompareStarts>)->Name("StartMilliseconds")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(OnDesktop<&Workplace::CompareMemory>)->Name("ResidentMegabytes")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(OnDesktop<&Workplace::CountWakeUps>)->Name("IdleWakeUps")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(OnDesktop<&MeasuredProgram::CompareStarts>)
+    ->Name("StartMilliseconds")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(OnDesktop<&MeasuredProgram::CompareMemory>)
+    ->Name("ResidentMegabytes")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(OnDesktop<&MeasuredProgram::CountWakeUps>)->Name("IdleWakeUps")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

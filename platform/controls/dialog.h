@@ -70,6 +70,5 @@ MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG message, MPARAM mp1, MPAR
 bool WinSetDlgItemText(HWND dialog, ULONG id, const char* text);
 ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG size, char* buffer);
 bool WinEnableControl(HWND dialog, ULONG id, bool enable);
-bool WinIsControlEnabled(HWND dialog, ULONG id);
 void WinCheckButton(HWND dialog, ULONG id, bool check);
 bool WinQueryButtonCheckstate(HWND dialog, ULONG id);

@@ -5,7 +5,6 @@
 
 inline constexpr ULONG ES_LEFT = 0;
 inline constexpr ULONG ES_CENTER = 0x0001;
-inline constexpr ULONG ES_RIGHT = 0x0002;
 inline constexpr ULONG ES_AUTOSCROLL = 0x0004;
 // A sunken border. It lies around the rectangle that the field is given: the window is kEntryFieldMargin larger on
 // every side, after its creation and after each WinSetWindowPos.
@@ -14,20 +13,13 @@ inline constexpr ULONG ES_READONLY = 0x0020;
 
 inline constexpr LONG kEntryFieldMargin = 3;
 
-inline constexpr ULONG EM_QUERYCHANGED = 0x0140; // whether the text changed since the last such query
-inline constexpr ULONG EM_QUERYSEL = 0x0141;     // gives MRFROM2SHORT(start, end); they are equal for a bare cursor
-inline constexpr ULONG EM_SETSEL = 0x0142;       // mp1: MPFROM2SHORT(anchor, cursor)
-inline constexpr ULONG EM_SETTEXTLIMIT = 0x0143; // mp1: the most characters; 32 at first
-inline constexpr ULONG EM_CUT = 0x0144;
-inline constexpr ULONG EM_COPY = 0x0145;
-inline constexpr ULONG EM_CLEAR = 0x0146;
-inline constexpr ULONG EM_PASTE = 0x0147;
+inline constexpr ULONG EM_QUERYSEL = 0x0141;       // gives MRFROM2SHORT(start, end); they are equal for a bare cursor
+inline constexpr ULONG EM_SETSEL = 0x0142;         // mp1: MPFROM2SHORT(anchor, cursor)
+inline constexpr ULONG EM_SETTEXTLIMIT = 0x0143;   // mp1: the most characters; 32 at first
 inline constexpr ULONG EM_QUERYFIRSTCHAR = 0x0148; // the first character that is not scrolled out
 inline constexpr ULONG EM_QUERYREADONLY = 0x014A;
 inline constexpr ULONG EM_SETREADONLY = 0x014B;
 
-inline constexpr USHORT EN_SETFOCUS = 0x0001;
-inline constexpr USHORT EN_KILLFOCUS = 0x0002;
 inline constexpr USHORT EN_CHANGE = 0x0004; // by the user or by WinSetWindowText
 
 // Optional control data.

@@ -67,7 +67,6 @@ inline constexpr USHORT TF_MOVE = TF_LEFT | TF_TOP | TF_RIGHT | TF_BOTTOM;
 inline constexpr USHORT TF_SETPOINTERPOS = 0x0010; // started from the keyboard or a menu: no button is held
 
 inline constexpr ULONG TBM_SETHILITE = 0x01E3; // mp1: whether the title bar looks active
-inline constexpr ULONG TBM_QUERYHILITE = 0x01E4;
 
 // Optional control data.
 #pragma pack(push, 2)

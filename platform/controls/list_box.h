@@ -9,14 +9,11 @@ inline constexpr ULONG LS_HORZSCROLL = 0x0008;
 
 // An item index travels as a signed 16-bit value; answers are sign-extended.
 inline constexpr ULONG LM_QUERYITEMCOUNT = 0x0160;
-inline constexpr ULONG LM_INSERTITEM = 0x0161; // mp1: index or LIT_ place; mp2: text; gives the index
-inline constexpr ULONG LM_SETTOPINDEX = 0x0162;
+inline constexpr ULONG LM_INSERTITEM = 0x0161;     // mp1: index or LIT_ place; mp2: text; gives the index
 inline constexpr ULONG LM_DELETEITEM = 0x0163;     // gives the number of items left
 inline constexpr ULONG LM_SELECTITEM = 0x0164;     // mp1: index, or LIT_NONE to select nothing; mp2: whether selected
 inline constexpr ULONG LM_QUERYSELECTION = 0x0165; // mp1: LIT_FIRST or the index to search after; gives LIT_NONE
-inline constexpr ULONG LM_SETITEMTEXT = 0x0166;
-inline constexpr ULONG LM_QUERYITEMTEXTLENGTH = 0x0167;
-inline constexpr ULONG LM_QUERYITEMTEXT = 0x0168; // mp1: MPFROM2SHORT(index, buffer size); mp2: buffer
+inline constexpr ULONG LM_QUERYITEMTEXT = 0x0168;  // mp1: MPFROM2SHORT(index, buffer size); mp2: buffer
 inline constexpr ULONG LM_SETITEMHANDLE = 0x0169;
 inline constexpr ULONG LM_QUERYITEMHANDLE = 0x016A;
 inline constexpr ULONG LM_SEARCHSTRING = 0x016B; // mp1: MPFROM2SHORT(LSS_ flags, LIT_FIRST or index); mp2: text
@@ -35,6 +32,4 @@ inline constexpr USHORT LSS_PREFIX = 0x0002;
 inline constexpr USHORT LSS_CASESENSITIVE = 0x0004;
 
 inline constexpr USHORT LN_SELECT = 1; // the selection changed, by the user or by LM_SELECTITEM
-inline constexpr USHORT LN_SETFOCUS = 2;
-inline constexpr USHORT LN_KILLFOCUS = 3;
-inline constexpr USHORT LN_ENTER = 5; // Enter or a double click
+inline constexpr USHORT LN_ENTER = 5;  // Enter or a double click

@@ -20,8 +20,6 @@ inline constexpr ULONG BKS_SPIRALBIND = 0x0400;
 // One row of major tabs on top, the status line and page buttons below them, and no minor tabs, binding or back pages.
 inline constexpr ULONG BKS_TABBEDDIALOG = 0x0800;
 inline constexpr ULONG BKS_STATUSTEXTRIGHT = 0x1000;
-inline constexpr ULONG BKS_STATUSTEXTCENTER = 0x2000;
-inline constexpr ULONG BKS_TABTEXTRIGHT = 0x4000;
 inline constexpr ULONG BKS_TABTEXTCENTER = 0x8000;
 
 // mp1 is a page id unless the comment says otherwise.

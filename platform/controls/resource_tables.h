@@ -63,7 +63,6 @@ Control RadioButton(USHORT id, std::string_view text, Box box);
 // The layout is a set of DT_ flags. A mnemonic moves the focus to the next control.
 Control Label(USHORT id, std::string_view text, Box box, ULONG layout = DT_VCENTER | DT_MNEMONIC);
 Control GroupBox(USHORT id, std::string_view text, Box box);
-Control Icon(USHORT id, USHORT iconId, Box box);
 // With a margin, which lies outside the box. A limit of 0 leaves the usual one.
 Control EntryField(USHORT id, Box box, USHORT textLimit = 0);
 Control ListBox(USHORT id, Box box);

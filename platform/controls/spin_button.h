@@ -6,18 +6,10 @@
 
 inline constexpr ULONG SPBS_ALLCHARACTERS = 0;
 inline constexpr ULONG SPBS_NUMERICONLY = 0x0001;
-inline constexpr ULONG SPBS_READONLY = 0x0002;
-inline constexpr ULONG SPBS_JUSTRIGHT = 0x0004;
-inline constexpr ULONG SPBS_JUSTLEFT = 0x0008;
 inline constexpr ULONG SPBS_JUSTCENTER = 0x000C;
 inline constexpr ULONG SPBS_SERVANT = 0; // has no arrows: those of its master spin it while it has the focus
 inline constexpr ULONG SPBS_MASTER = 0x0010;
 
-inline constexpr ULONG SPBM_OVERRIDESETLIMITS = 0x0200; // as SPBM_SETLIMITS, but leaves the text alone
-inline constexpr ULONG SPBM_QUERYLIMITS = 0x0201;       // mp1, mp2: LONG* for the upper and the lower limit
-inline constexpr ULONG SPBM_SETTEXTLIMIT = 0x0202;
-inline constexpr ULONG SPBM_SPINUP = 0x0203; // mp1: steps
-inline constexpr ULONG SPBM_SPINDOWN = 0x0204;
 // mp1: buffer, or LONG* with a size of 0; mp2: MPFROM2SHORT(buffer size, SPBQ_); gives whether the value is in range.
 inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;
 inline constexpr ULONG SPBM_SETLIMITS = 0x0207;       // mp1: upper; mp2: lower
@@ -42,5 +34,4 @@ struct SPBCDATA {
     ULONG ulTextLimit = 0;
     LONG lLowerLimit = 0;
     LONG lUpperLimit = 0;
-    ULONG idMasterSpb = 0;
 };

@@ -10,4 +10,3 @@ inline constexpr ULONG SS_ICON = 3; // the text names the icon resource: the byt
 inline constexpr ULONG SS_PRIMARYSTYLES = 0x003F;
 
 inline constexpr ULONG SM_SETHANDLE = 0x0100; // mp1: the HPOINTER that an icon shows; it stays the caller's
-inline constexpr ULONG SM_QUERYHANDLE = 0x0101;

@@ -153,13 +153,6 @@ std::vector<MemoryDisplay::Window> MemoryDisplay::Windows() const
     return m_windows;
 }
 
-HostWindow MemoryDisplay::WindowAt(POINTL position) const
-{
-    std::lock_guard lock(m_mutex);
-    const Window* window = TopWindowAt(position);
-    return window ? window->id : 0;
-}
-
 HostWindow MemoryDisplay::FocusWindow() const
 {
     std::lock_guard lock(m_mutex);

@@ -44,7 +44,6 @@ public:
 
     // What the user sees and hears.
     std::vector<Window> Windows() const; // from the bottom up, hidden ones too
-    HostWindow WindowAt(POINTL position) const;
     HostWindow FocusWindow() const;
     Pixel ScreenPixel(POINTL position) const;
     Image Screenshot() const;

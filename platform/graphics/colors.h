@@ -29,15 +29,10 @@ inline constexpr LONG CLR_BROWN = 14;
 inline constexpr LONG CLR_PALEGRAY = 15;
 
 inline constexpr LONG SYSCLR_ENTRYFIELD = -47;
-inline constexpr LONG SYSCLR_MENUDISABLEDTEXT = -46;
 inline constexpr LONG SYSCLR_MENUHILITE = -45;
 inline constexpr LONG SYSCLR_MENUHILITEBGND = -44;
 inline constexpr LONG SYSCLR_PAGEBACKGROUND = -43;
-inline constexpr LONG SYSCLR_FIELDBACKGROUND = -42;
-inline constexpr LONG SYSCLR_BUTTONLIGHT = -41;
 inline constexpr LONG SYSCLR_BUTTONMIDDLE = -40;
-inline constexpr LONG SYSCLR_BUTTONDARK = -39;
-inline constexpr LONG SYSCLR_BUTTONDEFAULT = -38;
 inline constexpr LONG SYSCLR_DIALOGBACKGROUND = -34;
 inline constexpr LONG SYSCLR_HILITEFOREGROUND = -33;
 inline constexpr LONG SYSCLR_HILITEBACKGROUND = -32;
@@ -49,7 +44,6 @@ inline constexpr LONG SYSCLR_ACTIVETITLE = -23;
 inline constexpr LONG SYSCLR_INACTIVETITLE = -22;
 inline constexpr LONG SYSCLR_MENU = -21;
 inline constexpr LONG SYSCLR_WINDOW = -20;
-inline constexpr LONG SYSCLR_WINDOWFRAME = -19;
 inline constexpr LONG SYSCLR_MENUTEXT = -18;
 inline constexpr LONG SYSCLR_WINDOWTEXT = -17;
 

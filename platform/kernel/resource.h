@@ -5,7 +5,6 @@
 #include "platform/kernel/types.h"
 
 inline constexpr ULONG RT_POINTER = 1;
-inline constexpr ULONG RT_BITMAP = 2;
 inline constexpr ULONG RT_MENU = 3;
 inline constexpr ULONG RT_DIALOG = 4;
 inline constexpr ULONG RT_STRING = 5;

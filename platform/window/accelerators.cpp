@@ -30,8 +30,7 @@ const ACCELTABLE* RequireTable(HACCEL handle)
 bool Matches(const ACCEL& entry, const QMSG& key)
 {
     USHORT flags = SHORT1FROMMP(key.mp1);
-    bool isTheMoment = entry.fs & AF_LONEKEY ? flags & KC_LONEKEY : !(flags & KC_KEYUP);
-    if (!isTheMoment || (entry.fs & kModifiers) != (flags & kModifiers))
+    if ((flags & KC_KEYUP) || (entry.fs & kModifiers) != (flags & kModifiers))
         return false;
     if (entry.fs & AF_VIRTUALKEY)
         return (flags & KC_VIRTUALKEY) && entry.key == SHORT2FROMMP(key.mp2);

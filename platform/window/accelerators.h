@@ -11,7 +11,6 @@ inline constexpr USHORT AF_VIRTUALKEY = 0x0002;
 inline constexpr USHORT AF_SHIFT = 0x0008;
 inline constexpr USHORT AF_CONTROL = 0x0010;
 inline constexpr USHORT AF_ALT = 0x0020;
-inline constexpr USHORT AF_LONEKEY = 0x0040;    // on release, when no other key was pressed meanwhile
 inline constexpr USHORT AF_SYSCOMMAND = 0x0100; // WM_SYSCOMMAND in place of WM_COMMAND
 inline constexpr USHORT AF_HELP = 0x0200;       // WM_HELP
 

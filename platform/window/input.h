@@ -14,7 +14,6 @@ inline constexpr USHORT KC_CTRL = 0x0010;
 inline constexpr USHORT KC_ALT = 0x0020;
 inline constexpr USHORT KC_KEYUP = 0x0040;
 inline constexpr USHORT KC_PREVDOWN = 0x0080;
-inline constexpr USHORT KC_LONEKEY = 0x0100; // released, and no other key was pressed meanwhile
 
 inline constexpr USHORT VK_BUTTON1 = 0x01;
 inline constexpr USHORT VK_BUTTON2 = 0x02;

@@ -22,7 +22,6 @@ constexpr BYTE kToggled = 0x01;
 // Under the desktop lock.
 struct Keyboard {
     std::array<BYTE, 256> states{};
-    std::optional<std::pair<HostKey, char32_t>> lastPressed; // until any key is released or a button is used
 };
 
 Keyboard& TheKeyboard()
@@ -41,21 +40,9 @@ NamedKey Identify(const KeyChanged& event)
     return {event.key, 0, FromUnicode(event.character ? event.character : event.symbol).value_or(0)};
 }
 
-bool IsLoneRelease(const KeyChanged& event)
-{
-    auto& lastPressed = TheKeyboard().lastPressed;
-    std::pair key{event.key, event.symbol};
-    bool lone = !event.down && lastPressed == key;
-    if (!event.down)
-        lastPressed.reset();
-    else if (!event.repeat)
-        lastPressed = key;
-    return lone;
-}
-
 USHORT FlagsOf(const KeyChanged& event, const NamedKey& key)
 {
-    USHORT flags = IsLoneRelease(event) ? KC_LONEKEY : KC_NONE;
+    USHORT flags = KC_NONE;
     if (key.virtualKey) {
         NoteKey(key.virtualKey == VK_BACKTAB ? VK_TAB : key.virtualKey, event.down);
         flags |= KC_VIRTUALKEY;
@@ -131,15 +118,12 @@ void NoteKey(USHORT virtualKey, bool down)
     if (down && !(state & kDown))
         state ^= kToggled;
     state = down ? state | kDown : state & ~kDown;
-    if (virtualKey <= VK_BUTTON3)
-        TheKeyboard().lastPressed.reset();
 }
 
 void ReleaseAllKeys()
 {
     for (BYTE& state : TheKeyboard().states)
         state &= ~kDown;
-    TheKeyboard().lastPressed.reset();
 }
 
 } // namespace platform::win

@@ -64,7 +64,6 @@ inline constexpr USHORT SB_ENDSCROLL = 7;
 // Frames and dialogs.
 inline constexpr ULONG WM_QUERYDLGCODE = 0x003A;
 inline constexpr ULONG WM_INITDLG = 0x003B;
-inline constexpr ULONG WM_FORMATFRAME = 0x0041;
 inline constexpr ULONG WM_UPDATEFRAME = 0x0042;
 inline constexpr ULONG WM_SETBORDERSIZE = 0x0044;
 inline constexpr ULONG WM_TRACKFRAME = 0x0045;

@@ -176,7 +176,7 @@ bool win::Place(SWP request, Cause cause)
     if (!window || !RequireCurrentQueue())
         return false;
     Complete(*window, request);
-    if (cause == Cause::Program && (request.fl & (SWP_MOVE | SWP_SIZE)) && !(request.fl & SWP_NOADJUST)) {
+    if (cause == Cause::Program && (request.fl & (SWP_MOVE | SWP_SIZE))) {
         Unlocked unlocked(lock);
         Send(handle, WM_ADJUSTWINDOWPOS, MPFROMP(&request));
     }

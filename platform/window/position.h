@@ -8,7 +8,6 @@ inline constexpr ULONG SWP_MOVE = 0x0002;
 inline constexpr ULONG SWP_ZORDER = 0x0004;
 inline constexpr ULONG SWP_SHOW = 0x0008;
 inline constexpr ULONG SWP_HIDE = 0x0010;
-inline constexpr ULONG SWP_NOADJUST = 0x0040;
 inline constexpr ULONG SWP_ACTIVATE = 0x0080;
 inline constexpr ULONG SWP_DEACTIVATE = 0x0100;
 inline constexpr ULONG SWP_MINIMIZE = 0x0400; // the host shows the icon; position and size stay

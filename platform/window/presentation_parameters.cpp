@@ -20,7 +20,7 @@ bool IsColorIndex(ULONG id)
     if (id >= PP_ACTIVECOLOR && id < PP_SHADOW)
         return id % 2 == 1;
     bool isPaired = (id >= PP_FOREGROUNDCOLOR && id <= PP_BORDERCOLORINDEX)
-        || (id >= PP_MENUFOREGROUNDCOLOR && id <= PP_MENUDISABLEDBGNDCOLORINDEX);
+        || (id >= PP_MENUFOREGROUNDCOLOR && id <= PP_MENUHILITEBGNDCOLORINDEX);
     return isPaired && id % 2 == 0;
 }
 

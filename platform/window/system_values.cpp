@@ -34,10 +34,10 @@ LONG WinQuerySysValue(HWND, LONG value)
 
 bool WinAlarm(HWND, ULONG kind)
 {
-    constexpr ULONG kHertzByKind[] = {880, 1760, 440};
+    constexpr ULONG kHertz = 880;
     constexpr ULONG kMilliseconds = 60;
-    if (kind >= std::size(kHertzByKind))
+    if (kind != WA_WARNING)
         return SetLastError(PMERR_PARAMETER_OUT_OF_RANGE);
-    TheDisplay().Beep(kHertzByKind[kind], kMilliseconds);
+    TheDisplay().Beep(kHertz, kMilliseconds);
     return true;
 }

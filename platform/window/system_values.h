@@ -27,7 +27,5 @@ enum : LONG {
 LONG WinQuerySysValue(HWND desktop, LONG value);
 
 inline constexpr ULONG WA_WARNING = 0;
-inline constexpr ULONG WA_NOTE = 1;
-inline constexpr ULONG WA_ERROR = 2;
 
 bool WinAlarm(HWND desktop, ULONG kind);

@@ -44,7 +44,6 @@ const Window* Relative(Window& window, LONG relation)
     case QW_NEXT: return Sibling(window, 1);
     case QW_PREV: return Sibling(window, -1);
     case QW_TOP: return window.children.empty() ? nullptr : window.children.front();
-    case QW_BOTTOM: return window.children.empty() ? nullptr : window.children.back();
     case QW_OWNER: return Find(window.owner);
     case QW_PARENT: return window.parent;
     case QW_NEXTTOP: return NextTopLevel(window);

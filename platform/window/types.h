@@ -87,10 +87,6 @@ constexpr POINTL POINTFROMMP(MPARAM mp)
 }
 
 // Results are packed like parameters.
-inline MRESULT MRFROMP(const void* pointer)
-{
-    return MPFROMP(pointer);
-}
 constexpr MRESULT MRFROMLONG(ULONG value)
 {
     return value;

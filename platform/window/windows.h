@@ -85,7 +85,6 @@ bool WinQueryWindowProcess(HWND window, PID* process, TID* thread);
 inline constexpr LONG QW_NEXT = 0; // the sibling below
 inline constexpr LONG QW_PREV = 1;
 inline constexpr LONG QW_TOP = 2; // the topmost child
-inline constexpr LONG QW_BOTTOM = 3;
 inline constexpr LONG QW_OWNER = 4;
 inline constexpr LONG QW_PARENT = 5;  // of a top-level window: WinQueryDesktopWindow, which is not HWND_DESKTOP
 inline constexpr LONG QW_NEXTTOP = 6; // the topmost other visible top-level window, pop-ups aside

@@ -33,7 +33,6 @@ MRESULT ButtonControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
     case BM_CLICK: Click(BN_CLICKED, false); return 0;
     case BM_QUERYCHECKINDEX: return static_cast<MRESULT>(CheckIndex());
     case BM_QUERYHILITE: return m_pressed;
-    case BM_SETHILITE: return SetPressed(SHORT1FROMMP(mp1) != 0);
     case BM_QUERYCHECK: return m_checked;
     case BM_SETCHECK: return SetChecked(SHORT1FROMMP(mp1) != 0);
     case BM_SETDEFAULT:
@@ -101,13 +100,12 @@ void ButtonControl::Click(USHORT code, bool byPointer)
     if (!IsEnabled())
         return;
     if (Kind() == BS_PUSHBUTTON) {
-        const ULONG message = HasStyle(BS_HELP) ? WM_HELP : HasStyle(BS_SYSCOMMAND) ? WM_SYSCOMMAND : WM_COMMAND;
+        const ULONG message = HasStyle(BS_HELP) ? WM_HELP : WM_COMMAND;
         if (const HWND owner = Owner())
             WinPostMsg(owner, message, Id(), MPFROM2SHORT(CMDSRC_PUSHBUTTON, byPointer));
         return;
     }
-    if (Kind() == BS_AUTOCHECKBOX || Kind() == BS_AUTORADIOBUTTON)
-        SetChecked(IsRadio() || !m_checked);
+    SetChecked(IsRadio() || !m_checked);
     Notify(code);
 }
 
@@ -122,7 +120,7 @@ bool ButtonControl::SetChecked(bool checked)
 {
     if (checked != m_checked)
         Invalidate();
-    if (checked && Kind() == BS_AUTORADIOBUTTON)
+    if (checked && IsRadio())
         TakeOverGroup();
     return std::exchange(m_checked, checked);
 }

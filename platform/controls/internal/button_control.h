@@ -20,7 +20,7 @@ private:
     bool Key(const KeyEvent& key) override;
 
     ULONG Kind() const { return Style() & BS_PRIMARYSTYLES; }
-    bool IsRadio() const { return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON; }
+    bool IsRadio() const { return Kind() == BS_AUTORADIOBUTTON; }
     ULONG DialogCode() const;
 
     void Press(USHORT code);

@@ -2,8 +2,6 @@
 
 #include "platform/kernel/code_page.h"
 
-#include <utility>
-
 namespace platform {
 
 namespace {
@@ -31,14 +29,9 @@ MRESULT EntryFieldControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
         if (const auto& parameters = *PointerFromMp<WNDPARAMS>(mp1); parameters.fsStatus & WPM_TEXT)
             SetText(parameters.pszText ? parameters.pszText : "");
         return true;
-    case EM_QUERYCHANGED: return std::exchange(m_changed, false);
     case EM_QUERYSEL: return MRFROM2SHORT(m_editor.SelectionStart(), m_editor.SelectionEnd());
     case EM_SETSEL: Select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return true;
     case EM_SETTEXTLIMIT: m_editor.SetLimit(SHORT1FROMMP(mp1)); return true;
-    case EM_CUT: return Copy() && Enter("");
-    case EM_COPY: return Copy();
-    case EM_CLEAR: return Enter("");
-    case EM_PASTE: return Paste();
     case EM_QUERYFIRSTCHAR: return m_firstVisible;
     case EM_QUERYREADONLY: return IsReadOnly();
     case EM_SETREADONLY:
@@ -68,7 +61,6 @@ void EntryFieldControl::FocusChanged(bool gained)
         WinDestroyCursor(Window());
     }
     Refresh();
-    Notify(gained ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
 std::shared_ptr<FieldHost> EntryFieldControl::Host() const
@@ -109,7 +101,7 @@ bool EntryFieldControl::ShortcutKey(char letter)
     case 'A': Select(0, m_editor.Text().size()); return true;
     case 'C': Copy(); return true;
     case 'V': Paste(); return true;
-    case 'X': Handle(EM_CUT, 0, 0); return true;
+    case 'X': Cut(); return true;
     default: return false;
     }
 }
@@ -135,7 +127,7 @@ bool EntryFieldControl::EditingKey(const KeyEvent& key)
     if (key.virtualKey == VK_BACKSPACE)
         Erase(key.Ctrl() ? m_editor.PreviousWord() : cursor - (cursor > 0));
     else if (key.virtualKey == VK_DELETE && key.Shift())
-        Handle(EM_CUT, 0, 0);
+        Cut();
     else if (key.virtualKey == VK_DELETE)
         Erase(key.Ctrl() ? m_editor.NextWord() : cursor + 1);
     else if (key.virtualKey == VK_INSERT && key.Shift())
@@ -211,11 +203,18 @@ bool EntryFieldControl::Copy() const
     return m_editor.HasSelection();
 }
 
-bool EntryFieldControl::Paste()
+void EntryFieldControl::Cut()
+{
+    if (Copy())
+        Enter("");
+}
+
+void EntryFieldControl::Paste()
 {
     const std::string text = ClipboardText();
     const std::string line = text.substr(0, text.find_first_of("\r\n"));
-    return !line.empty() && Enter(line);
+    if (!line.empty())
+        Enter(line);
 }
 
 // The default procedure answers the queries for the text.
@@ -228,7 +227,6 @@ void EntryFieldControl::StoreText()
 
 void EntryFieldControl::TextChanged()
 {
-    m_changed = true;
     StoreText();
     Refresh();
     Notify(EN_CHANGE);
@@ -266,8 +264,7 @@ LONG EntryFieldControl::TextLeft() const
     const LONG spare = area.Width() - WidthUpTo(m_editor.Text().size());
     if (spare < 0)
         return area.xLeft - WidthUpTo(m_firstVisible);
-    const ULONG style = FieldStyle();
-    return area.xLeft + (style & ES_CENTER ? spare / 2 : style & ES_RIGHT ? spare : 0);
+    return area.xLeft + (FieldStyle() & ES_CENTER ? spare / 2 : 0);
 }
 
 std::size_t EntryFieldControl::PositionAt(LONG x) const

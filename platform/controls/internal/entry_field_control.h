@@ -39,7 +39,8 @@ private:
     bool Enter(std::string_view text);
     bool Erase(std::size_t upTo);
     bool Copy() const;
-    bool Paste();
+    void Cut();
+    void Paste();
     void StoreText();
     void TextChanged();
 
@@ -55,7 +56,6 @@ private:
     MouseHold m_hold{Window()};
     std::size_t m_firstVisible = 0;
     bool m_focused = false;
-    bool m_changed = false;
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ constexpr USHORT kTextLimit = 255;
 
 MRESULT FieldHost::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
 {
-    if (message >= EM_QUERYCHANGED && message <= EM_SETREADONLY)
+    if (message >= EM_QUERYSEL && message <= EM_SETREADONLY)
         return WinSendMsg(Field(), message, mp1, mp2);
     switch (message) {
     case WM_QUERYDLGCODE: return DLGC_ENTRYFIELD;

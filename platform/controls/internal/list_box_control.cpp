@@ -107,17 +107,10 @@ MRESULT ListBoxControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
 MRESULT ListBoxControl::HandleItemMessage(ULONG message, LONG index, USHORT bufferSize, MPARAM mp2)
 {
     Item& item = m_items[index];
-    char* const text = PointerFromMp<char>(mp2);
     switch (message) {
-    case LM_SETTOPINDEX: ScrollTo(index, m_left); return true;
     case LM_SETITEMHANDLE: item.handle = mp2; return true;
     case LM_QUERYITEMHANDLE: return item.handle;
-    case LM_QUERYITEMTEXTLENGTH: return item.text.size();
-    case LM_SETITEMTEXT:
-        item.text = text ? text : "";
-        ScrollTo(m_top, m_left);
-        return true;
-    case LM_QUERYITEMTEXT: return CopyToBuffer(item.text, bufferSize, text);
+    case LM_QUERYITEMTEXT: return CopyToBuffer(item.text, bufferSize, PointerFromMp<char>(mp2));
     default: return 0;
     }
 }
@@ -146,7 +139,6 @@ void ListBoxControl::FocusChanged(bool gained)
         m_hold.End();
     else if (m_cursor == LIT_NONE && HasStyle(LS_MULTIPLESEL))
         MoveCursor(m_top);
-    Notify(gained ? LN_SETFOCUS : LN_KILLFOCUS);
 }
 
 bool ListBoxControl::Key(const KeyEvent& key)

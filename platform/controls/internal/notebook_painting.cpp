@@ -13,11 +13,6 @@ constexpr LONG kRingPitch = 12;
 constexpr LONG kRingWidth = 4;
 constexpr LONG kTabTextIndent = 4;
 
-ULONG Alignment(ULONG style, ULONG right, ULONG center)
-{
-    return DT_VCENTER | (style & center ? DT_CENTER : style & right ? DT_RIGHT : DT_LEFT);
-}
-
 } // namespace
 
 void NotebookControl::Paint(HPS hps)
@@ -69,8 +64,8 @@ void NotebookControl::PaintSheet(HPS hps, const NotebookLayout& layout) const
     const Page* top = m_pages.Find(m_top);
     if (top && top->style & BKA_STATUSTEXTON) {
         painter::Text(hps, layout.statusLine, top->statusText,
-            Alignment(Style(), BKS_STATUSTEXTRIGHT, BKS_STATUSTEXTCENTER), Color(PP_FOREGROUNDCOLOR, SYSCLR_WINDOWTEXT),
-            {.disabled = !IsEnabled()});
+            DT_VCENTER | (HasStyle(BKS_STATUSTEXTRIGHT) ? DT_RIGHT : DT_LEFT),
+            Color(PP_FOREGROUNDCOLOR, SYSCLR_WINDOWTEXT), {.disabled = !IsEnabled()});
     }
     const auto stateOf = [this](USHORT order) {
         return painter::State{
@@ -89,7 +84,7 @@ void NotebookControl::PaintTab(HPS hps, const Tab& tab) const
     const std::string& text = m_pages.Find(tab.page)->tabText;
     const RECTL label = tab.rect.Inflated(-kTabTextIndent, -painter::kBevelWidth);
     const bool fits = painter::TextSize(hps, text).cx <= label.Width();
-    painter::Text(hps, label, text, Alignment(fits ? Style() : 0, BKS_TABTEXTRIGHT, BKS_TABTEXTCENTER),
+    painter::Text(hps, label, text, DT_VCENTER | (fits && HasStyle(BKS_TABTEXTCENTER) ? DT_CENTER : DT_LEFT),
         Color(PP_FOREGROUNDCOLOR, SYSCLR_WINDOWTEXT), {.disabled = !IsEnabled()});
     if (tab.raised && HasFocus())
         painter::FocusOutline(hps, label.Inflated(0, -1));

@@ -26,16 +26,11 @@ MRESULT SpinButtonControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
     case WM_MOUSEMOVE: Follow(MousePoint(mp1)); break;
     case WM_TIMER: Repeat(); return 0;
     case WM_BUTTON1UP: Release(); return true;
-    case SPBM_OVERRIDESETLIMITS: return SetLimits(LONGFROMMP(mp1), LONGFROMMP(mp2));
     case SPBM_SETLIMITS:
         if (!SetLimits(LONGFROMMP(mp1), LONGFROMMP(mp2)))
             return false;
         ShowValue(std::clamp(TypedValue().value_or(m_value), m_lower, m_upper));
         return true;
-    case SPBM_QUERYLIMITS: return QueryLimits(PointerFromMp<LONG>(mp1), PointerFromMp<LONG>(mp2));
-    case SPBM_SETTEXTLIMIT: return WinSendMsg(Field(), EM_SETTEXTLIMIT, mp1, 0);
-    case SPBM_SPINUP: Spin(kUp, static_cast<ULONG>(mp1)); return true;
-    case SPBM_SPINDOWN: Spin(kDown, static_cast<ULONG>(mp1)); return true;
     case SPBM_QUERYVALUE: return QueryValue(PointerFromMp<void>(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
     case SPBM_SETCURRENTVALUE: ShowValue(LONGFROMMP(mp1)); return IsInRange(LONGFROMMP(mp1));
     case SPBM_SETMASTER: m_master = HWNDFROMMP(mp1); return true;
@@ -48,7 +43,6 @@ bool SpinButtonControl::Create(const void* controlData, const CREATESTRUCT&)
     const auto data = controlData ? *static_cast<const SPBCDATA*>(controlData) : SPBCDATA{};
     SetLimits(data.lUpperLimit, data.lLowerLimit);
     m_value = m_lower;
-    m_masterId = data.idMasterSpb;
     if (!CreateField(Id(), HasLimits() ? std::to_string(m_value).c_str() : ""))
         return false;
     if (data.ulTextLimit)
@@ -92,11 +86,7 @@ bool SpinButtonControl::Key(const KeyEvent& key)
 
 ULONG SpinButtonControl::FieldStyle() const
 {
-    const ULONG justification = Style() & SPBS_JUSTCENTER;
-    const ULONG alignment = justification == SPBS_JUSTCENTER ? ES_CENTER
-        : justification == SPBS_JUSTRIGHT                    ? ES_RIGHT
-                                                             : ES_LEFT;
-    return alignment | (HasStyle(SPBS_READONLY) ? ES_READONLY : 0);
+    return HasStyle(SPBS_JUSTCENTER) ? ES_CENTER : ES_LEFT;
 }
 
 bool SpinButtonControl::Accepts(char character) const
@@ -120,15 +110,6 @@ bool SpinButtonControl::SetLimits(LONG upper, LONG lower)
         return false;
     m_upper = upper;
     m_lower = lower;
-    return true;
-}
-
-bool SpinButtonControl::QueryLimits(LONG* upper, LONG* lower) const
-{
-    if (!upper || !lower)
-        return false;
-    *upper = m_upper;
-    *lower = m_lower;
     return true;
 }
 
@@ -158,25 +139,20 @@ bool SpinButtonControl::QueryValue(void* result, USHORT size, USHORT update)
 }
 
 // The value wraps round at the limits. From outside the range, the first step leads to the limit it enters by.
-void SpinButtonControl::Spin(Step step, ULONG count)
+void SpinButtonControl::Spin(Step step)
 {
     if (!Notify(step == kUp ? SPBN_UPARROW : SPBN_DOWNARROW) || !HasLimits())
         return;
-    std::int64_t value = TypedValue().value_or(m_value);
-    if (!IsInRange(static_cast<LONG>(value)))
-        value = step == kUp ? m_upper : m_lower;
-    const std::int64_t span = std::int64_t{m_upper} - m_lower + 1;
-    const std::int64_t offset = (value - m_lower + step * std::int64_t{count}) % span;
-    ShowValue(static_cast<LONG>(m_lower + (offset + span) % span));
+    const LONG value = TypedValue().value_or(m_value);
+    const LONG first = step == kUp ? m_lower : m_upper;
+    const LONG last = step == kUp ? m_upper : m_lower;
+    ShowValue(IsInRange(value) && value != last ? value + step : first);
 }
 
 std::shared_ptr<SpinButtonControl> SpinButtonControl::Target() const
 {
     auto focused = From<SpinButtonControl>(WinQueryFocus(HWND_DESKTOP));
-    if (!focused)
-        return From<SpinButtonControl>(Window());
-    const bool servesById = focused->m_masterId && focused->m_masterId == Id() && focused->Parent() == Parent();
-    return focused->m_master == Window() || servesById ? focused : From<SpinButtonControl>(Window());
+    return focused && focused->m_master == Window() ? focused : From<SpinButtonControl>(Window());
 }
 
 RECTL SpinButtonControl::ArrowRect(Step step) const

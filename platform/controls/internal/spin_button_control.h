@@ -31,10 +31,9 @@ private:
     bool IsInRange(LONG value) const { return !HasLimits() || (value >= m_lower && value <= m_upper); }
     std::optional<LONG> TypedValue() const;
     bool SetLimits(LONG upper, LONG lower);
-    bool QueryLimits(LONG* upper, LONG* lower) const;
     void ShowValue(LONG value);
     bool QueryValue(void* result, USHORT size, USHORT update);
-    void Spin(Step step, ULONG count = 1);
+    void Spin(Step step);
 
     // The spin button that this one's arrows work on: a servant that has the focus, or else itself.
     std::shared_ptr<SpinButtonControl> Target() const;
@@ -49,7 +48,6 @@ private:
     LONG m_upper = 0;
     LONG m_value = 0; // as last set or accepted; the text may have been edited since
     HWND m_master = NULLHANDLE;
-    ULONG m_masterId = 0;
 
     MouseHold m_hold{Window()};
     Step m_heldArrow = kNone;

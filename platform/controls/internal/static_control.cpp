@@ -36,7 +36,6 @@ MRESULT StaticControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
     switch (message) {
     case WM_QUERYDLGCODE: return DLGC_STATIC;
     case WM_HITTEST: return Kind() == SS_GROUPBOX ? HT_TRANSPARENT : HT_NORMAL;
-    case SM_QUERYHANDLE: return m_icon;
     case SM_SETHANDLE:
         m_icon = static_cast<HPOINTER>(mp1);
         Invalidate();

@@ -61,7 +61,7 @@ TEST_F(EntryFieldTest, ClipboardKeepsToTheLimitAndToOneLine)
 
     platform::SetClipboardText("up\r\ndown");
     PressCharacter('a', KC_CTRL);
-    Send(m_field, EM_PASTE);
+    PressCharacter('v', KC_CTRL);
     EXPECT_EQ(TextOf(m_field), "up");
 }
 

@@ -86,11 +86,6 @@ bool WinEnableControl(HWND dialog, ULONG id, bool enable)
     return WinEnableWindow(WinWindowFromID(dialog, id), enable);
 }
 
-bool WinIsControlEnabled(HWND dialog, ULONG id)
-{
-    return WinIsWindowEnabled(WinWindowFromID(dialog, id));
-}
-
 void WinCheckButton(HWND dialog, ULONG id, bool check)
 {
     WinSendDlgItemMsg(dialog, id, BM_SETCHECK, check, 0);

@@ -47,7 +47,6 @@ MRESULT Frame::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
 
     switch (message) {
     case WM_WINDOWPOSCHANGED: PositionChanged(); return 0;
-    case WM_FORMATFRAME:
     case WM_UPDATEFRAME: Format(); return true;
     case WM_QUERYBORDERSIZE: *PointerFromMp<POINTL>(mp1) = Border(); return true;
     case WM_SETBORDERSIZE: SetSizingBorder({LONGFROMMP(mp1), LONGFROMMP(mp2)}); return true;

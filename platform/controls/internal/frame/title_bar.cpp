@@ -10,7 +10,6 @@ MRESULT TitleBar::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
 {
     switch (message) {
     case TBM_SETHILITE: SetActive(SHORT1FROMMP(mp1)); return true;
-    case TBM_QUERYHILITE: return m_active;
     case WM_BUTTON1DOWN: return WinSendMsg(Owner(), WM_TRACKFRAME, TF_MOVE, 0);
     case WM_BUTTON1DBLCLK: ToggleMaximized(); return true;
     case WM_QUERYDLGCODE: return DLGC_STATIC;
@@ -28,8 +27,8 @@ void TitleBar::Paint(HPS hps)
 {
     painter::Rgb foreground = m_active ? Color(PP_ACTIVETEXTFGNDCOLOR, SYSCLR_ACTIVETITLETEXT)
                                        : Color(PP_INACTIVETEXTFGNDCOLOR, SYSCLR_INACTIVETITLETEXT);
-    painter::Rgb background
-        = m_active ? Color(PP_ACTIVECOLOR, SYSCLR_ACTIVETITLE) : Color(PP_INACTIVECOLOR, SYSCLR_INACTIVETITLE);
+    painter::Rgb background =
+        m_active ? Color(PP_ACTIVECOLOR, SYSCLR_ACTIVETITLE) : Color(PP_INACTIVECOLOR, SYSCLR_INACTIVETITLE);
     painter::TitleBar(hps, Bounds(), Text(), foreground, background);
 }
 

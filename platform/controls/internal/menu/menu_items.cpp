@@ -20,7 +20,6 @@ MRESULT Menu::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
     case MM_QUERYITEM: return Query(Find(mp1), PointerFromMp<MENUITEM>(mp2));
     case MM_SETITEM: return Set(PointerFromMp<const MENUITEM>(mp2), SHORT2FROMMP(mp1));
     case MM_QUERYITEMCOUNT: return Count();
-    case MM_QUERYSELITEMID: return MRFROMLONG(IdAt(m_highlighted));
     case MM_QUERYITEMTEXT: return QueryText(Find(SHORT1FROMMP(mp1), true), SHORT2FROMMP(mp1), PointerFromMp<char>(mp2));
     case MM_SETITEMTEXT: return SetText(Find(SHORT1FROMMP(mp1), true), PointerFromMp<const char>(mp2));
     case MM_ITEMPOSITIONFROMID: return MRFROMLONG(Find(mp1).index);

@@ -93,11 +93,6 @@ Control GroupBox(USHORT id, std::string_view text, Box box)
     return {WC_STATIC, id, std::string(text), box, kInert | SS_GROUPBOX | DT_MNEMONIC};
 }
 
-Control Icon(USHORT id, USHORT iconId, Box box)
-{
-    return {WC_STATIC, id, '#' + std::to_string(iconId), box, kInert | SS_ICON};
-}
-
 Control EntryField(USHORT id, Box box, USHORT textLimit)
 {
     Control field = Custom(WC_ENTRYFIELD, id, box, ES_MARGIN | ES_AUTOSCROLL);
