@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kStarts = 21;
+constexpr int kStarts = 41;
 
 double ResidentMegabytes(const test::Process& process)
 {
@@ -25,11 +25,14 @@ public:
     // The two take turns, so that whatever else the machine does slows both alike.
     void CompareStarts(benchmark::State& state)
     {
+        const std::string programPath = Home().File("bin/tarvolin");
+        test::Point inFloor = FindCorner(FLOOR, "Floor");
+        test::Point inProgram = FindCorner(programPath, "Morvex");
         std::vector<double> floor;
         std::vector<double> program;
         for (int round = 0; round < kStarts; ++round) {
-            floor.push_back(MillisecondsToFirstPicture(FLOOR, "Floor"));
-            program.push_back(MillisecondsToFirstPicture(Home().File("bin/tarvolin"), "Morvex"));
+            floor.push_back(MillisecondsToFirstPicture(FLOOR, inFloor));
+            program.push_back(MillisecondsToFirstPicture(programPath, inProgram));
         }
         Report(state, Median(floor), Median(program));
     }
@@ -57,20 +60,32 @@ public:
 private:
     void TestBody() override { }
 
-    double MillisecondsToFirstPicture(const std::string& path, const std::string& title)
+    // A point that the window covers at each start.
+    test::Point FindCorner(const std::string& path, const std::string& title)
     {
-        auto isPainted = [&] {
-            std::optional<test::ShownWindow> window = Desktop().Find(title);
-            return window && Desktop().Pixel(window->area.At(-8, -8)) != 0;
-        };
+        test::Process& process = Launch({path});
+        test::Point corner = ActiveWindow(title).area.At(-8, -8);
+        End(process, corner);
+        return corner;
+    }
+
+    double MillisecondsToFirstPicture(const std::string& path, test::Point corner)
+    {
         Clock::time_point start = Clock::now();
         test::Process& process = Launch({path});
-        while (process.IsRunning() && !isPainted())
+        while (process.IsRunning() && Desktop().Pixel(corner) == m_background)
             std::this_thread::sleep_for(1ms);
         std::chrono::duration<double, std::milli> time = Clock::now() - start;
+        End(process, corner);
+        return time.count();
+    }
+
+    void End(test::Process& process, test::Point corner) const
+    {
+        std::this_thread::sleep_for(100ms);
         process.Signal(SIGTERM);
         process.Wait();
-        return time.count();
+        EXPECT_TRUE(Shows(corner, m_background));
     }
 
     static double Median(std::vector<double> values)
@@ -83,6 +98,8 @@ private:
     {
         state.counters = {{"floor", floor}, {"program", program}, {"ratio", program / floor}};
     }
+
+    const test::Rgb m_background = Desktop().Pixel({});
 };
 
 template <void (MeasuredProgram::*Measure)(benchmark::State&)>

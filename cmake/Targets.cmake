@@ -37,6 +37,14 @@ function(tarvolin_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
+# tarvolin_shipped(<target>): for what lands in bin/. With the C++ library linked in, the program starts some
+# milliseconds sooner and is a megabyte lighter. The sanitizers need the shared one.
+function(tarvolin_shipped target)
+    if(NOT TARVOLIN_SANITIZE)
+        target_link_options(${target} PRIVATE -static-libstdc++ LINKER:--exclude-libs,libstdc++.a)
+    endif()
+endfunction()
+
 # tarvolin_module(<name> <directory> <sources>...): a library <name>.so that is loaded at run time.
 function(tarvolin_module name directory)
     add_library(${name} MODULE ${ARGN})

@@ -5,7 +5,8 @@
 bool CProfileApplication::Query(const char* key, CRyPrfData& value) const
 {
     try {
-        return m_profile && value.Read(m_profile, m_application, key);
+        return m_profile && m_profile->QueryProfileSize(m_application, key) != 0
+            && value.Read(m_profile, m_application, key);
     } catch (const CString&) {
         return false;
     }

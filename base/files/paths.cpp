@@ -92,7 +92,8 @@ char* RyMakeProgramPath(std::span<char> output, const char* name, ULONG mode)
     CRyTrapFrame frame("RyMakeProgramPath");
     if (name && mode != kPathLastComponent && IsAbsolute(name))
         return Deliver(output, name);
-    std::string directory = ProgramDirectory();
+    static const std::string programDirectory = ProgramDirectory();
+    std::string directory = programDirectory;
     if (directory.empty())
         return Fail(output);
     if (!name)

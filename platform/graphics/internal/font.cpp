@@ -113,6 +113,14 @@ FONTMETRICS Font::Metrics()
     return metrics;
 }
 
+void Font::Prepare(std::string_view characters)
+{
+    for (char character : characters) {
+        Advance(character);
+        GlyphOf(character);
+    }
+}
+
 LONG Font::Advance(char character)
 {
     std::optional<SHORT>& advance = m_advances[static_cast<BYTE>(character)];

@@ -47,6 +47,9 @@ public:
     LONG LineHeight() const { return m_ascent + m_descent; }
     FONTMETRICS Metrics();
 
+    // Shapes these characters now in place of at their first use.
+    void Prepare(std::string_view characters);
+
     LONG Advance(char character);
     LONG Width(std::string_view text);
 

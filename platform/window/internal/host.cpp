@@ -1,11 +1,14 @@
 #include "platform/window/internal/host.h"
 
+#include "platform/graphics/font_preparation.h"
 #include "platform/kernel/code_page.h"
 #include "platform/kernel/devices.h"
 #include "platform/kernel/process.h"
 #include "platform/window/errors.h"
 #include "platform/window/internal/damage.h"
 #include "platform/window/system_classes.h"
+
+#include <thread>
 
 namespace platform::win {
 
@@ -47,6 +50,8 @@ void InvertCursor(const HostState& host)
 
 void ConnectToHost()
 {
+    // Each takes a good part of the program's start, so the two go side by side.
+    std::jthread fonts(PrepareCommonFonts);
     Display& display = TheDisplay();
     {
         DesktopLock lock;
