@@ -97,7 +97,7 @@ std::optional<ScreenLayout> SdlDesktop::Connect(Mailbox& mailbox)
 SdlDesktop::SdlDesktop(Mailbox& mailbox, ScreenFlip screen)
     : m_mailbox(mailbox)
     , m_screen(screen)
-    , m_events(m_windows, screen, [&mailbox](const HostEvent& event) { Report(mailbox, event); })
+    , m_events(m_windows, screen, [this](const HostEvent& event) { ReportInput(event); })
 {
 }
 
@@ -108,9 +108,7 @@ void SdlDesktop::Run()
         ServeWindows(requests);
         ServeDevices(requests);
 
-        const SdlEvents::Aftermath aftermath = m_events.Drain();
-        m_moved.insert(aftermath.moved.begin(), aftermath.moved.end());
-        for (HostWindow id : aftermath.exposed)
+        for (HostWindow id : m_events.Drain())
             Expose(id);
         Present();
         x11::Wait(m_mailbox.wakeFile, Sooner(ReportSettledMoves(), m_speaker.Attend()));
@@ -146,8 +144,11 @@ void SdlDesktop::ServeWindows(Requests& requests)
         if (SdlWindow* window = Find(id))
             window->Activate();
     }
-    for (HostWindow id : requests.destroyed)
+    for (HostWindow id : requests.destroyed) {
         m_windows.erase(id);
+        m_ownMovesSettleAt.erase(id);
+        m_moved.erase(id);
+    }
 }
 
 void SdlDesktop::Apply(HostWindow id, WindowRequest request)
@@ -155,7 +156,7 @@ void SdlDesktop::Apply(HostWindow id, WindowRequest request)
     if (request.kind)
         m_windows.try_emplace(id, *request.kind, m_screen);
     if (request.bounds)
-        m_ownMovesSettleAt = SDL_GetTicks64() + kSettlingTime;
+        m_ownMovesSettleAt[id] = SDL_GetTicks64() + kSettlingTime;
     if (SdlWindow* window = Find(id); window && window->Apply(std::move(request)))
         Expose(id);
 }
@@ -208,17 +209,30 @@ void SdlDesktop::Present()
     }
 }
 
-// For a while after the program's own moves, the host may still be telling of earlier ones, which must not undo the
-// later. Returns in how many milliseconds to call again, or -1.
+// A click counts from the screen's corner, so the program must know by then where its windows are.
+void SdlDesktop::ReportInput(const HostEvent& event)
+{
+    if (std::holds_alternative<ButtonChanged>(event))
+        ReportSettledMoves();
+    Report(m_mailbox, event);
+}
+
+// For a while after the program has moved a window, the host may still be telling of its earlier moves, which must not
+// undo the later. Returns in how many milliseconds to call again, or -1.
 int SdlDesktop::ReportSettledMoves()
 {
-    if (const Uint64 now = SDL_GetTicks64(); !m_moved.empty() && now < m_ownMovesSettleAt)
-        return static_cast<int>(m_ownMovesSettleAt - now);
+    m_moved.merge(m_events.TakeMoved());
+    const Uint64 now = SDL_GetTicks64();
+    int again = -1;
     for (HostWindow id : std::exchange(m_moved, {})) {
-        if (m_windows.contains(id))
+        if (const Uint64 settled = m_ownMovesSettleAt[id]; now < settled) {
+            m_moved.insert(id);
+            again = Sooner(again, static_cast<int>(settled - now));
+        } else {
             ReportForeignBounds(id);
+        }
     }
-    return -1;
+    return again;
 }
 
 void SdlDesktop::ReportForeignBounds(HostWindow id)

@@ -28,6 +28,7 @@ private:
     void ReadClipboard();
     void Present();
     void Expose(HostWindow id);
+    void ReportInput(const HostEvent& event);
     int ReportSettledMoves();
     void ReportForeignBounds(HostWindow id);
     SdlWindow* Find(HostWindow id);
@@ -38,7 +39,7 @@ private:
     SdlEvents m_events;
     SdlSpeaker m_speaker;
     std::set<HostWindow> m_moved;
-    Uint64 m_ownMovesSettleAt = 0;
+    std::map<HostWindow, Uint64> m_ownMovesSettleAt;
     std::map<PointerShape, SDL_Cursor*> m_cursors;
 };
 

@@ -28,7 +28,7 @@ SdlEvents::SdlEvents(SdlWindows& windows, ScreenFlip screen, Display::EventHandl
 {
 }
 
-SdlEvents::Aftermath SdlEvents::Drain()
+std::set<HostWindow> SdlEvents::Drain()
 {
     SDL_PumpEvents();
     SDL_Event event;
@@ -38,7 +38,7 @@ SdlEvents::Aftermath SdlEvents::Drain()
     UpdateGrab();
     if (const HostWindow window = std::exchange(m_losingFocus, 0))
         m_report(FocusChanged{window, false});
-    return std::exchange(m_aftermath, {});
+    return std::exchange(m_exposed, {});
 }
 
 void SdlEvents::Handle(const SDL_Event& event)
@@ -72,9 +72,9 @@ void SdlEvents::OnWindow(const SDL_WindowEvent& event)
         return;
     SdlWindow& window = m_windows.at(id);
     switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED: m_aftermath.exposed.insert(id); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: m_aftermath.exposed.insert(id); [[fallthrough]];
-    case SDL_WINDOWEVENT_MOVED: m_aftermath.moved.insert(id); break;
+    case SDL_WINDOWEVENT_EXPOSED: m_exposed.insert(id); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: m_exposed.insert(id); [[fallthrough]];
+    case SDL_WINDOWEVENT_MOVED: m_moved.insert(id); break;
     case SDL_WINDOWEVENT_CLOSE: m_report(CloseRequested{id}); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: m_losingFocus = id; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace platform {
 
@@ -13,16 +14,12 @@ using SdlWindows = std::map<HostWindow, SdlWindow>;
 
 class SdlEvents {
 public:
-    // What the events have done to the windows, for the caller to follow up.
-    struct Aftermath {
-        std::set<HostWindow> exposed;
-        std::set<HostWindow> moved;
-    };
-
     SdlEvents(SdlWindows& windows, ScreenFlip screen, Display::EventHandler report);
 
-    // Handles all that are waiting.
-    Aftermath Drain();
+    // Handles all that are waiting. Returns the windows that need to be presented again.
+    std::set<HostWindow> Drain();
+    // The windows whose place or size has changed since the last call.
+    std::set<HostWindow> TakeMoved() { return std::exchange(m_moved, {}); }
 
     void SetCaptured(bool captured) { m_captured = captured; }
 
@@ -43,7 +40,8 @@ private:
     ScreenFlip m_screen;
     Display::EventHandler m_report;
 
-    Aftermath m_aftermath;
+    std::set<HostWindow> m_exposed;
+    std::set<HostWindow> m_moved;
     HostWindow m_losingFocus = 0;
     Modifiers m_modifiers;
     POINTL m_pointer;
