@@ -9,8 +9,9 @@ void PrepareCommonFonts()
 {
     DrawingLock lock;
     auto font = [](const char* name) { return Font::Get(FontChoice::Parse(name)); };
-    // Those of title bars, dialogs and lists.
-    font("9.Helv.Bold")->Metrics();
+    // Those of font queries, title bars, dialogs and lists.
+    for (const char* name : {"12.Helv", "9.Helv.Bold"})
+        font(name)->Metrics();
     for (const char* name : {kSystemFont, "8.Helv"})
         font(name)->Prepare(" 012@ACDHLMORSTUWXacdefghiklmnoprstuvwxy");
 }

@@ -71,9 +71,16 @@ void Report(Mailbox& mailbox, const HostEvent& event)
         handler(event);
 }
 
-void ReportLoss(Mailbox& mailbox, int errorStream)
+// Standard error as it is at the first call. The program may later lead it into one of its windows.
+int ErrorStream()
 {
-    dprintf(errorStream, "The connection to the display has been lost.\n");
+    static const int stream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    return stream;
+}
+
+void ReportLoss(Mailbox& mailbox)
+{
+    dprintf(ErrorStream(), "The connection to the display has been lost.\n");
     std::unique_lock lock(mailbox.mutex);
     mailbox.lost = true;
     mailbox.clipboardRead.NotifyAll();
@@ -83,13 +90,12 @@ void ReportLoss(Mailbox& mailbox, int errorStream)
 
 } // namespace
 
-std::optional<ScreenLayout> SdlDesktop::Connect(Mailbox& mailbox)
+std::optional<ScreenLayout> SdlDesktop::Connect()
 {
     for (const auto& [name, value] : kHints)
         SDL_SetHintWithPriority(name, value, SDL_HINT_OVERRIDE);
-    // The program may lead standard error into one of its windows, where nobody would read of the loss.
-    static const int errorStream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !x11::Attach([&mailbox] { ReportLoss(mailbox, errorStream); }))
+    ErrorStream();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return std::nullopt;
     return MeasureScreen();
 }
@@ -103,6 +109,11 @@ SdlDesktop::SdlDesktop(Mailbox& mailbox, ScreenFlip screen)
 
 void SdlDesktop::Run()
 {
+    // Here and not in Connect, so that the program's start does not wait for it.
+    if (!x11::Attach([this] { ReportLoss(m_mailbox); })) {
+        dprintf(ErrorStream(), "Cannot open a window: %s\n", SDL_GetError());
+        std::_Exit(EXIT_FAILURE);
+    }
     for (;;) {
         Requests requests = TakeRequests();
         ServeWindows(requests);

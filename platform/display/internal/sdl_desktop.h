@@ -14,7 +14,7 @@ struct ScreenLayout {
 class SdlDesktop {
 public:
     // Nothing when there is no display; SDL_GetError then says why.
-    static std::optional<ScreenLayout> Connect(Mailbox& mailbox);
+    static std::optional<ScreenLayout> Connect();
 
     SdlDesktop(Mailbox& mailbox, ScreenFlip screen);
 

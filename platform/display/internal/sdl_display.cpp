@@ -135,7 +135,7 @@ using Opening = std::variant<ScreenLayout, std::string>;
 
 void RunDisplayThread(const std::shared_ptr<Mailbox>& mailbox, std::promise<Opening> opening)
 {
-    const std::optional<ScreenLayout> screen = SdlDesktop::Connect(*mailbox);
+    const std::optional<ScreenLayout> screen = SdlDesktop::Connect();
     opening.set_value(screen ? Opening(*screen) : Opening(SDL_GetError()));
     if (screen)
         SdlDesktop(*mailbox, {screen->size.cy}).Run();
