@@ -151,9 +151,12 @@ protected:
             }
             if (!over)
                 std::raise(SIGTERM);
-            // Channels that only the walk has opened never go down, so the wait for them is cut short.
-            for (int step = 0; step < 100 && !over; ++step, std::this_thread::sleep_for(5ms))
+            // Channels that only the walk has opened never go down, so the wait for them is cut short. A question
+            // that the walk left open, or that a command still queued asks during the stop, is turned down.
+            for (; !over; std::this_thread::sleep_for(5ms)) {
                 platform::AdvanceClock(100ms);
+                Display().TapKey(platform::HostKey::Escape);
+            }
         });
         RyMsgLoop(Main().Frame());
         over = true;
