@@ -18,19 +18,27 @@ struct Current {
 
 } // namespace
 
-Display& TheDisplay()
+Display* FindDisplay(std::string& reason)
 {
     auto& current = Immortal<Current>();
-    std::unique_lock lock(current.mutex);
-    std::string reason;
+    std::lock_guard lock(current.mutex);
     if (!current.display)
         current.display = OpenSdlDisplay(reason);
-    if (current.display)
-        return *current.display;
+    return current.display.get();
+}
 
-    lock.unlock();
+void ReportNoDisplay(const std::string& reason)
+{
     std::fprintf(stderr, "Cannot open a display: %s\n", reason.c_str());
     std::exit(EXIT_FAILURE);
+}
+
+Display& TheDisplay()
+{
+    std::string reason;
+    if (Display* display = FindDisplay(reason))
+        return *display;
+    ReportNoDisplay(reason);
 }
 
 void InstallDisplay(std::shared_ptr<Display> display)

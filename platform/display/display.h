@@ -63,6 +63,11 @@ public:
 // one line on standard error and ends the process with exit code 1.
 Display& TheDisplay();
 
+// The same without ending the process: null when there is no display, and then `reason` says why.
+Display* FindDisplay(std::string& reason);
+// Says in one line why there is no display, and ends the process with exit code 1.
+[[noreturn]] void ReportNoDisplay(const std::string& reason);
+
 // For tests, before the first use of TheDisplay.
 void InstallDisplay(std::shared_ptr<Display> display);
 

@@ -86,7 +86,9 @@ void CRyWin::AdoptFrame(HWND frame)
     RyChangeStyle(frame, WS_CLIPSIBLINGS | FS_NOBYTEALIGN, WS_SYNCPAINT);
     m_frame.window = frame;
     m_frame.client = NULLHANDLE;
-    m_anchorBlock = WinQueryAnchorBlock(frame);
+    // The object's threads may read the anchor block already, so it is written only when the frame brings another.
+    if (const HAB anchorBlock = WinQueryAnchorBlock(frame); anchorBlock != m_anchorBlock)
+        m_anchorBlock = anchorBlock;
     m_notebook = NULLHANDLE;
 
     m_titleBar.window = WinWindowFromID(frame, FID_TITLEBAR);

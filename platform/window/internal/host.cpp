@@ -52,7 +52,14 @@ void ConnectToHost()
 {
     // Each takes a good part of the program's start, so the two go side by side.
     std::jthread fonts(PrepareCommonFonts);
-    Display& display = TheDisplay();
+    std::string reason;
+    Display* found = FindDisplay(reason);
+    if (!found) {
+        // The process ends next, and it should not end with the fonts half prepared on another thread.
+        fonts.join();
+        ReportNoDisplay(reason);
+    }
+    Display& display = *found;
     {
         DesktopLock lock;
         Desktop& desktop = TheDesktop();
