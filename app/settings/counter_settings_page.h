@@ -13,6 +13,8 @@ public:
 
     std::optional<std::string> FormatRow(const SOVListData& request) const;
 
+    // The page has no push button but Help.
+    void Command(USHORT, USHORT, bool) override { }
     // What the editors report goes no further.
     MRESULT Control(USHORT, USHORT, MPARAM) override { return 0; }
     MRESULT CtrlOvList(USHORT id, USHORT code, MPARAM mp2) override;

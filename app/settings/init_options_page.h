@@ -7,6 +7,9 @@ class CInitOptPage : public CSettingsPage {
 public:
     explicit CInitOptPage(CSettings& settings);
 
+    // The page has no push button but Help.
+    void Command(USHORT, USHORT, bool) override { }
+
     void CtrlButton(USHORT id, USHORT code, MPARAM mp2) override;
     void CtrlComboBox(USHORT id, USHORT code, MPARAM mp2) override;
     // The switches are in the settings record at once; the three texts wait for this.

@@ -9,6 +9,9 @@ class CViewOptPage : public CSettingsPage {
 public:
     explicit CViewOptPage(CSettings& settings);
 
+    // The page has no push button but Help.
+    void Command(USHORT, USHORT, bool) override { }
+
     void CtrlButton(USHORT id, USHORT code, MPARAM mp2) override;
     void CtrlComboBox(USHORT id, USHORT code, MPARAM mp2) override;
     void CtrlListBox(USHORT id, USHORT code, MPARAM mp2) override;

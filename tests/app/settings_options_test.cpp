@@ -127,7 +127,7 @@ TEST_F(Settings, WithoutADriverTracingIsDisabledAndTheDefaultUserIsKept)
     EXPECT_EQ(Main().OwnValues().ReadText(CMain::kDefaultUserKey), name);
 }
 
-TEST_F(Settings, InitOptionsActAtOnceAndAreSavedWhenTheProgramEnds)
+TEST_F(Settings, InitOptionsActAtOnceAndAreSavedWhenTheWindowOrTheProgramCloses)
 {
     Start();
     Feed({"UL 1 CN=a CN=b"});
@@ -140,6 +140,11 @@ TEST_F(Settings, InitOptionsActAtOnceAndAreSavedWhenTheProgramEnds)
     ClickEach({kWarnIfRunningBox, kJumpToRunningBox, kNoShutdownQuestionBox, kNeverShowLogoBox, kConfigPathField});
     EXPECT_FALSE(Main().Settings().neverShowLogo);
     Type("my.cfg");
+    CloseSettings();
+    EXPECT_EQ(Main().OwnValues().ReadText(CMain::kConfigPathKey), "my.cfg");
+    EXPECT_EQ(Main().OwnValues().ReadText(CMain::kDefaultUserKey), "b");
+    OpenPage(kInitOptionsPage);
+    Select(kDefaultUserChoice, 0);
     Quit();
 
     Start();
@@ -147,7 +152,7 @@ TEST_F(Settings, InitOptionsActAtOnceAndAreSavedWhenTheProgramEnds)
     EXPECT_TRUE(settings.warnIfRunning && !settings.jumpToRunning && settings.noShutdownQuestion);
     OpenPage(kInitOptionsPage);
     EXPECT_TRUE(IsChecked(kNoShutdownQuestionBox) && IsEnabled(kJumpToRunningBox));
-    EXPECT_EQ(TextOf(Item(kDefaultUserChoice)), "b");
+    EXPECT_EQ(TextOf(Item(kDefaultUserChoice)), "a");
     EXPECT_EQ(TextOf(Item(kConfigPathField)), "my.cfg");
     EXPECT_EQ(TextOf(Item(kLibraryField)), "test_driver");
 }
