@@ -63,7 +63,8 @@ void COVList::Publish()
     ListSnapshot snapshot{m_window, WinQueryWindowULong(m_window, QWL_ID), m_metrics.style, m_supplier, MarkupSyntax(),
         Rows(), ColumnCount()};
     if (m_source->HasDataThread()) {
-        snapshot.visibleRows = {m_rows.RowsIn(m_rows.HeaderBand()), m_rows.RowsIn(m_rows.BodyBand()), m_rows.RowsIn(m_rows.FooterBand())};
+        snapshot.visibleRows = {
+            m_rows.RowsIn(m_rows.HeaderBand()), m_rows.RowsIn(m_rows.BodyBand()), m_rows.RowsIn(m_rows.FooterBand())};
         for (Group group : kGroups)
             snapshot.visibleColumns[static_cast<ULONG>(group)] = m_columns.ColumnsIn(group, View().Across());
     }

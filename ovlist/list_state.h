@@ -37,7 +37,10 @@ struct Appearance {
     Appearance(const Appearance&) = delete;
     Appearance& operator=(const Appearance&) = delete;
 
-    LONG ColorOr(ULONG index, LONG fallback) const { return colors[index] == OVL_DEFAULTCOLOR ? fallback : colors[index]; }
+    LONG ColorOr(ULONG index, LONG fallback) const
+    {
+        return colors[index] == OVL_DEFAULTCOLOR ? fallback : colors[index];
+    }
 };
 
 struct WindowText {

@@ -144,7 +144,8 @@ void COVList::SetColors(CellStyle& style, CellPosition cell, bool selected) cons
     }
 
     const bool isText = cell.row == OVL_TEXTROW;
-    const ULONG entry = AreaIndex(Rows().AreaOf(cell.row)) * ULONG{kGroups.size()} + static_cast<ULONG>(Columns().GroupOf(cell.col));
+    const ULONG entry =
+        AreaIndex(Rows().AreaOf(cell.row)) * ULONG{kGroups.size()} + static_cast<ULONG>(Columns().GroupOf(cell.col));
     if (attributes.fg == kNoColor)
         attributes.fg = m_appearance.ColorOr(isText ? OVLCLR_TEXTFORE : OVLCLR_TITLEFORE + entry, m_foreground);
     if (attributes.bg == kNoColor)

@@ -86,7 +86,8 @@ public:
         std::vector<SRegion> ranges;
         for (const Band& band : m_bands) {
             for (Range cols : band.columns)
-                ranges.push_back({band.rows.first, band.rows.last, cols.first, cols.last == kMaxExtent ? OVL_ALL : cols.last});
+                ranges.push_back(
+                    {band.rows.first, band.rows.last, cols.first, cols.last == kMaxExtent ? OVL_ALL : cols.last});
         }
         return ranges;
     }

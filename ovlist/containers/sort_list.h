@@ -6,9 +6,39 @@
 #include <string>
 #include <vector>
 
+// The library's container under the name that the control's own lists use. It has the same operations, virtual slots
+// and memory behaviour, so it shares the implementation rather than keeping a second copy of it.
 class CSortList : public CRySortList {
 public:
+    using CRySortList::CBlock;
     using CRySortList::CRySortList;
+    using CRySortList::CSortListMem;
+
+    CSortList(const CSortList&) = delete;
+    CSortList& operator=(const CSortList& other) = default;
+
+    using CRySortList::CalcMaxBlockSize;
+    using CRySortList::Clear;
+    using CRySortList::CmpCounts;
+    using CRySortList::CreateStartIndex;
+    using CRySortList::Cur2Idx;
+    using CRySortList::Del;
+    using CRySortList::ExportData;
+    using CRySortList::Find;
+    using CRySortList::FindBlock;
+    using CRySortList::FindFirst;
+    using CRySortList::FindLast;
+    using CRySortList::Get;
+    using CRySortList::Import;
+    using CRySortList::Insert;
+    using CRySortList::SetMem;
+
+protected:
+    using CRySortList::AllocMem;
+    using CRySortList::Compare;
+    using CRySortList::ExportBlock;
+    using CRySortList::FreeMem;
+    using CRySortList::SetBlockMem;
 };
 
 struct SFontRecord {

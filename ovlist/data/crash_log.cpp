@@ -75,7 +75,8 @@ std::string Heading()
     PIB* process = nullptr;
     DosGetInfoBlocks(&thread, &process);
     return RyFormat("\nException occured %u.%02u.%02u at %u:%02u:%02u,%02u TID = %u PID = %u\n", now.day, now.month,
-        now.year, now.hours, now.minutes, now.seconds, now.hundredths, thread->tib_ptib2->tib2_ultid, process->pib_ulpid);
+        now.year, now.hours, now.minutes, now.seconds, now.hundredths, thread->tib_ptib2->tib2_ultid,
+        process->pib_ulpid);
 }
 
 std::string RequestLines(const SOVListData& request)
@@ -83,7 +84,8 @@ std::string RequestLines(const SOVListData& request)
     return RyFormat("        id = %08X = %u\n", request.id, request.id)
         + RyFormat("      hwnd = %08X     pUser = %08X\n", request.hwnd, Low(MPFROMP(request.pUser)))
         + RyFormat("       idx = % 8d   ulFlags = %08X\n", static_cast<LONG>(request.idx), request.ulFlags)
-        + RyFormat("ulStartCol = % 8d  ulEndCol = % 8d\n", static_cast<LONG>(request.ulStartCol), static_cast<LONG>(request.ulEndCol))
+        + RyFormat("ulStartCol = % 8d  ulEndCol = % 8d\n", static_cast<LONG>(request.ulStartCol),
+            static_cast<LONG>(request.ulEndCol))
         + RyFormat("     pData = %08X     ulLen = %8u\n", Low(MPFROMP(request.pData)), request.ulLen);
 }
 

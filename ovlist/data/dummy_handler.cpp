@@ -20,8 +20,8 @@ std::string DemonstrationCell(const SOVListData& request, const ovlist::ListSnap
     const char group = GroupLetter(request.ulFlags);
     const auto digits = static_cast<int>(std::to_string(list.rows.Total()).size());
     if (col == kColoredColumn) {
-        return RyFormat("%c %cCFff0000%cFS%0*u%cR-%c %cCF00ff00%cFU%u%cT", area, tag, tag, digits, request.idx, tag, group,
-            tag, tag, col, tag);
+        return RyFormat("%c %cCFff0000%cFS%0*u%cR-%c %cCF00ff00%cFU%u%cT", area, tag, tag, digits, request.idx, tag,
+            group, tag, tag, col, tag);
     }
     return RyFormat("%c %0*u%c(%0*u)-%c %u%cT", area, digits, request.idx, col == kTabColumn ? '\t' : ' ', digits,
         list.rows.RowFromBodyRow(request.idx, request.ulFlags), group, col, tag);

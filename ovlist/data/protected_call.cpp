@@ -43,7 +43,8 @@ public:
 
 private:
     // May run in a signal handler, so it only takes notes; the log is written after the jump.
-    static ULONG Exception(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* record, CONTEXTRECORD* context, void*)
+    static ULONG Exception(
+        EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* record, CONTEXTRECORD* context, void*)
     {
         if (!IsCrash(report->ExceptionNum))
             return XCPT_CONTINUE_SEARCH;

@@ -13,6 +13,12 @@ constexpr ULONG kRenewalMark = 0x100000;
 
 } // namespace
 
+void CBuffer::Init()
+{
+    m_data.reset();
+    m_size = m_used = m_readPosition = m_highWaterMark = 0;
+}
+
 void CBuffer::SetSize(ULONG size)
 {
     CRyTrapFrame frame("CBuffer::SetSize");

@@ -7,6 +7,9 @@
 
 class CBuffer {
 public:
+    // Empty and without an area until SetSize gives it one.
+    CBuffer() { Init(); }
+
     // Settles for a tenth, and a tenth of that, when the memory cannot be had. Keeps as much of the contents as fits.
     void SetSize(ULONG size);
 
@@ -23,6 +26,7 @@ private:
         void operator()(BYTE* area) const { DosFreeMem(area); }
     };
 
+    void Init();
     ULONG Put(const BYTE* source, ULONG count);
     ULONG Take(BYTE* destination, ULONG count);
 

@@ -114,7 +114,8 @@ void COVList::ColSizingFooter(LONG distance, bool control)
     if (!hasNeighbour)
         return;
     const LONG room = std::max(0, m_columns.ScrollBand().Size() - kNarrowestColumn);
-    const LONG width = std::min(drag.startWidths[drag.rightCol] - distance, m_columns.Column(drag.rightCol).width + room);
+    const LONG width =
+        std::min(drag.startWidths[drag.rightCol] - distance, m_columns.Column(drag.rightCol).width + room);
     ResizeColumns({{drag.rightCol, std::max(width, kNarrowestColumn)}});
 }
 
@@ -133,7 +134,8 @@ void COVList::MoveBorder(LONG distance, bool takeFromNeighbour)
 // The scroll bars follow by a posted message, so that a burst of moves tests them once it is over.
 void COVList::ResizeColumns(std::vector<SOVListColWidth> widths)
 {
-    std::erase_if(widths, [this](SOVListColWidth wanted) { return wanted.width == m_columns.Column(wanted.col).width; });
+    std::erase_if(
+        widths, [this](SOVListColWidth wanted) { return wanted.width == m_columns.Column(wanted.col).width; });
     if (widths.empty())
         return;
     for (SOVListColWidth wanted : widths)

@@ -94,7 +94,8 @@ MRESULT COVList::OnDragOver(DRAGINFO* info, POINTL desktopPoint)
 
     DropTarget target;
     if (const SOVListCell& cell = record.cell; cell.flags & OVLC_TARGET) {
-        const auto row = static_cast<LONG>(cell.row < 0 ? cell.row : Rows().RowFromBodyRow(cell.row, cell.flags & ~OVLC_TARGETMASK));
+        const auto row =
+            static_cast<LONG>(cell.row < 0 ? cell.row : Rows().RowFromBodyRow(cell.row, cell.flags & ~OVLC_TARGETMASK));
         target = {{row < RowCount() ? row : hit.row, hit.col}, cell.flags & OVLC_TARGETMASK};
     }
     SetDropTarget(target.Exists() ? target : DropTarget());

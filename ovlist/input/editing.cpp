@@ -51,7 +51,8 @@ bool COVList::OpenEdit(CellPosition cell, ULONG origin, char firstCharacter)
         return false;
 
     const RECTL rect = QueryCellRect(cell);
-    SOVListEdit record{FillCellStructSel(cell), m_edit.window, rect.xLeft, rect.yBottom, rect.Width() + 1, rect.Height(), firstCharacter};
+    SOVListEdit record{FillCellStructSel(cell), m_edit.window, rect.xLeft, rect.yBottom, rect.Width() + 1,
+        rect.Height(), firstCharacter};
     record.cell.flags |= origin;
     Notify(OVLN_BEGINEDIT, MPFROMP(&record));
     if (m_edit.IsOpen() || !record.hwndEdit || !WinSetParent(record.hwndEdit, m_window, false))
@@ -71,7 +72,8 @@ void COVList::ShowEditor()
     m_edit.savedProcedure = WinSubclassWindow(m_edit.window, EditSubWndProc);
     m_edit.savedOwner = WinQueryWindow(m_edit.window, QW_OWNER);
     WinSetOwner(m_edit.window, m_window);
-    WinSetWindowPos(m_edit.window, HWND_TOP, record.x, record.y, record.cx, record.cy, SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
+    WinSetWindowPos(
+        m_edit.window, HWND_TOP, record.x, record.y, record.cx, record.cy, SWP_SIZE | SWP_MOVE | SWP_ZORDER | SWP_SHOW);
     WinPostMsg(m_window, OVLM_P_FOCUS, MPFROMHWND(m_edit.window), 0);
 }
 
@@ -176,7 +178,8 @@ bool COVList::EditorKey(Key key)
     }
 
     const bool isTab = virtualKey == VK_TAB || virtualKey == VK_BACKTAB;
-    if (key.Has(KC_ALT | KC_CTRL) || !(isTab || virtualKey == VK_NEWLINE || virtualKey == VK_ENTER || virtualKey == VK_ESC))
+    if (key.Has(KC_ALT | KC_CTRL)
+        || !(isTab || virtualKey == VK_NEWLINE || virtualKey == VK_ENTER || virtualKey == VK_ESC))
         return false;
     m_edit.exitKey = isTab ? virtualKey : 0;
     CloseEdit(OVLO_KEYBOARD | (virtualKey == VK_ESC ? OVLEDIT_CANCELLED : 0));

@@ -128,7 +128,8 @@ bool COVList::LineKey(LONG direction, bool control)
         return false;
     const LONG step = direction * (control ? DistanceToTextChange(direction) : 1);
     SetCursor({m_cursor.row + step, m_cursor.col}, OVLO_KEYBOARD);
-    VScroll(IsLocked(VK_SCRLLOCK) ? Saturated(std::int64_t{step} * QueryVScrollStep()) : m_rows.QueryRowViewable(m_cursor.row));
+    VScroll(IsLocked(VK_SCRLLOCK) ? Saturated(std::int64_t{step} * QueryVScrollStep())
+                                  : m_rows.QueryRowViewable(m_cursor.row));
     return true;
 }
 
@@ -170,7 +171,8 @@ bool COVList::ColumnPageKey(LONG direction)
     if (!IsCellMode())
         return ScrollSideways(direction * PageSize().cx);
     if (m_cursor.IsValid()) {
-        const LONG col = m_columns.FindCol(m_columns.Slot(m_cursor.col).from + direction * PageSize().cx, Group::Scrolled);
+        const LONG col =
+            m_columns.FindCol(m_columns.Slot(m_cursor.col).from + direction * PageSize().cx, Group::Scrolled);
         MoveToColumn(col >= 0 ? col : EndOf(Columns().Scrolled(), direction));
     }
     return false;
@@ -180,7 +182,8 @@ bool COVList::ColumnEndKey(LONG direction)
 {
     if (m_keyboard.shift)
         return false;
-    return IsCellMode() ? MoveToColumn(EndOf(Columns().Scrolled(), direction)) : ScrollSideways(direction * DataSize().cx);
+    return IsCellMode() ? MoveToColumn(EndOf(Columns().Scrolled(), direction))
+                        : ScrollSideways(direction * DataSize().cx);
 }
 
 bool COVList::MoveToColumn(LONG col)

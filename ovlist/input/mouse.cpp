@@ -160,10 +160,12 @@ bool COVList::IsStuckAtEdge(POINTL point) const
     const bool stuckVertically = (point.y > View().area.yTop && m_cursor.row == Rows().Body().first)
         || (point.y < m_rows.ScrollBand().from && m_cursor.row == Rows().Body().last);
     const Range cols = Columns().Scrolled();
-    return stuckVertically && (!IsCellMode() || m_cursor.col == (point.x > View().area.Width() ? cols.last : cols.first));
+    return stuckVertically
+        && (!IsCellMode() || m_cursor.col == (point.x > View().area.Width() ? cols.last : cols.first));
 }
 
-// Outside the body the cursor moves by a row for every pixel, so the list scrolls the faster the farther the pointer is.
+// Outside the body the cursor moves by a row for every pixel, so the list scrolls the faster the farther the pointer
+// is.
 LONG COVList::RowForPointer(LONG y)
 {
     const LONG row = m_rows.RowFromY(y);

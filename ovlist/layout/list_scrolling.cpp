@@ -93,7 +93,8 @@ void COVList::FontChanged()
     m_rows.Measure();
     Mirror(OVLCP_FONT, [this](COVList& other) {
         char font[kFontStringSize];
-        if (const ULONG size = WinQueryPresParam(m_window, PP_FONTNAMESIZE, 0, nullptr, sizeof font, font, QPF_NOINHERIT))
+        if (const ULONG size =
+                WinQueryPresParam(m_window, PP_FONTNAMESIZE, 0, nullptr, sizeof font, font, QPF_NOINHERIT))
             WinSetPresParam(other.m_window, PP_FONTNAMESIZE, size, font);
         else
             WinRemovePresParam(other.m_window, PP_FONTNAMESIZE);

@@ -3,7 +3,8 @@
 
 using namespace ovlist;
 
-COVList::CellPainter::CellPainter(COVList& list, Canvas& canvas, FontSelector& fonts, const RowStyle& row, CellPosition cell, const RECTL& clip)
+COVList::CellPainter::CellPainter(
+    COVList& list, Canvas& canvas, FontSelector& fonts, const RowStyle& row, CellPosition cell, const RECTL& clip)
     : m_list(list)
     , m_canvas(canvas)
     , m_fonts(fonts)
@@ -73,7 +74,8 @@ bool COVList::CellPainter::AskOwner(POINTL textPosition, const std::string* text
         .textLength = text ? static_cast<ULONG>(text->size()) : 0};
     const ClipScope scope(item.hps, m_clip);
     const HWND owner = WinQueryWindow(item.hwnd, QW_OWNER);
-    return owner && WinSendMsg(owner, WM_DRAWITEM, MPFROMSHORT(WinQueryWindowUShort(item.hwnd, QWS_ID)), MPFROMP(&item));
+    return owner
+        && WinSendMsg(owner, WM_DRAWITEM, MPFROMSHORT(WinQueryWindowUShort(item.hwnd, QWS_ID)), MPFROMP(&item));
 }
 
 void COVList::CellPainter::DrawBackground(const SCellAttr& attributes)
@@ -85,7 +87,8 @@ void COVList::CellPainter::DrawBackground(const SCellAttr& attributes)
         m_canvas.FillPattern(m_clip, attributes.pattern, m_content.Origin());
     if (!m_isButton)
         return;
-    m_canvas.DrawButton(m_rect, m_clip, attributes.bg, m_cell.col == m_list.m_mouse.pressedTitle ? Relief::Pressed : Relief::Raised);
+    m_canvas.DrawButton(
+        m_rect, m_clip, attributes.bg, m_cell.col == m_list.m_mouse.pressedTitle ? Relief::Pressed : Relief::Raised);
     m_clip = m_clip.Intersected(m_rect.Inflated(-kButtonFrame, -kButtonFrame));
 }
 
@@ -99,8 +102,10 @@ void COVList::CellPainter::DrawItem(const CellItem& item, const SCellAttr& attri
     case ItemKind::Text:
         m_canvas.SetForeColor(attributes.fg);
         return m_canvas.CharStringPosAtLong(item.position, m_clip, item.text);
-    case ItemKind::TriangleDown: return m_canvas.DrawTriangle(item.position, item.size.cy, m_clip, background, Pointing::Down);
-    case ItemKind::TriangleUp: return m_canvas.DrawTriangle(item.position, item.size.cy, m_clip, background, Pointing::Up);
+    case ItemKind::TriangleDown:
+        return m_canvas.DrawTriangle(item.position, item.size.cy, m_clip, background, Pointing::Down);
+    case ItemKind::TriangleUp:
+        return m_canvas.DrawTriangle(item.position, item.size.cy, m_clip, background, Pointing::Up);
     case ItemKind::RaisedButton: return m_canvas.DrawButton(m_rect, m_clip, background, Relief::Raised);
     case ItemKind::PressedButton: return m_canvas.DrawButton(m_rect, m_clip, background, Relief::Pressed);
     case ItemKind::Pointer: return m_canvas.DrawPointer(item.position, m_clip, item.handle);
@@ -111,5 +116,6 @@ void COVList::CellPainter::DrawItem(const CellItem& item, const SCellAttr& attri
 void COVList::CellPainter::AddClippedCell(SIZEL needed)
 {
     const SOVListCell cell = m_list.FillCellStructSel(m_cell);
-    m_list.m_clippedCells.push_back({cell.row, cell.col, cell.flags, m_content.Width(), m_content.Height(), needed.cx, needed.cy});
+    m_list.m_clippedCells.push_back(
+        {cell.row, cell.col, cell.flags, m_content.Width(), m_content.Height(), needed.cx, needed.cy});
 }

@@ -97,7 +97,8 @@ std::string FontSelector::FontString(std::string_view name, ULONG flags)
 
 const SFontRecord* FontSelector::CreateFont(const std::string& fontString)
 {
-    const auto size = static_cast<ULONG>(std::min<unsigned long>(std::strtoul(fontString.c_str(), nullptr, 10), kLargestSize));
+    const auto size =
+        static_cast<ULONG>(std::min<unsigned long>(std::strtoul(fontString.c_str(), nullptr, 10), kLargestSize));
     const std::string face(SizeAndFace(fontString).substr(fontString.find('.') + 1));
     const std::optional<FONTMETRICS> font = ChooseFont(face, size);
     if (!font || size == 0 || m_nextId > kLastFontId)
@@ -127,7 +128,9 @@ std::optional<FONTMETRICS> FontSelector::ChooseFont(const std::string& face, ULO
 
 void FontSelector::SetCharBox(ULONG size)
 {
-    auto pixels = [size](LONG dotsPerInch) { return static_cast<FIXED>(size * dotsPerInch / kPointsPerInch * MAKEFIXED(1, 0)); };
+    auto pixels = [size](LONG dotsPerInch) {
+        return static_cast<FIXED>(size * dotsPerInch / kPointsPerInch * MAKEFIXED(1, 0));
+    };
     const SIZEL resolution = Resolution();
     const SIZEF box{pixels(resolution.cx), pixels(resolution.cy)};
     GpiSetCharBox(m_hps, &box);

@@ -43,7 +43,8 @@ private:
 // Paints one cell, with the owner's help where its column asks for that.
 class COVList::CellPainter {
 public:
-    CellPainter(COVList& list, ovlist::Canvas& canvas, ovlist::FontSelector& fonts, const RowStyle& row, CellPosition cell, const RECTL& clip);
+    CellPainter(COVList& list, ovlist::Canvas& canvas, ovlist::FontSelector& fonts, const RowStyle& row,
+        CellPosition cell, const RECTL& clip);
 
     void DrawCell(ovlist::CompiledCell elements);
 

@@ -61,9 +61,11 @@ MRESULT COVList::CtlProc(ULONG message, MPARAM mp1, MPARAM mp2)
         return SetCtrlData(PointerFromMp<const SOVListCtrlData>(mp1));
     case OVLM_SETCTLFIELD: return SetCtrlField(LONGFROMMP(mp1), mp2);
     case OVLM_SETEMPHASIS: return SetEmphasis(PointerFromMp<const SRegion>(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
-    case OVLM_SETCOLDATA: return mp1 && mp2 ? ChangeColData(*PointerFromMp<SOVListColRange>(mp1), PointerFromMp<SOVListCol>(mp2)) : 0;
+    case OVLM_SETCOLDATA:
+        return mp1 && mp2 ? ChangeColData(*PointerFromMp<SOVListColRange>(mp1), PointerFromMp<SOVListCol>(mp2)) : 0;
     case OVLM_SETCOLWIDTH: return SetColWidth(LONGFROMMP(mp1), SHORT1FROMMP(mp2));
-    case OVLM_SETCOLTITLES: return mp1 ? SetColTitles(*PointerFromMp<SOVListColRange>(mp1), PointerFromMp<SLenText>(mp2)) : 0;
+    case OVLM_SETCOLTITLES:
+        return mp1 ? SetColTitles(*PointerFromMp<SOVListColRange>(mp1), PointerFromMp<SLenText>(mp2)) : 0;
     case OVLM_SETCOUPLEDLIST: m_coupling.list = Sibling(HWNDFROMMP(mp1), LONGFROMMP(mp2)); return true;
     case OVLM_SETEDITWINDOW: SetEditWindow(Sibling(HWNDFROMMP(mp1), LONGFROMMP(mp2))); return true;
     case OVLM_OPENEDIT: return OpenEdit({LONGFROMMP(mp1), LONGFROMMP(mp2)}, OVLO_MESSAGE);
@@ -98,9 +100,11 @@ MRESULT COVList::ChangeRows(ULONG message, MPARAM mp1, MPARAM mp2)
     case OVLM_UPDATEROWS: return UpdateRow(RowAfter(0, mp1), count);
     case OVLM_INSERTBODYROWS: return InsertRow(bodyRow, count);
     case OVLM_REMOVEBODYROWS: return RemoveRow(bodyRow, count);
-    case OVLM_UPDATEBODYROWS: return bodyRow <= Rows().BodyEnd() && UpdateRow(bodyRow, CountUpTo(Rows().BodyEnd(), bodyRow, count));
+    case OVLM_UPDATEBODYROWS:
+        return bodyRow <= Rows().BodyEnd() && UpdateRow(bodyRow, CountUpTo(Rows().BodyEnd(), bodyRow, count));
     case OVLM_UPDATETITLE: return UpdateRow(0, 1);
-    case OVLM_UPDATEHEADER: return headerRow < Rows().header && UpdateRow(headerRow, CountUpTo(Rows().header, headerRow, count));
+    case OVLM_UPDATEHEADER:
+        return headerRow < Rows().header && UpdateRow(headerRow, CountUpTo(Rows().header, headerRow, count));
     case OVLM_UPDATEFOOTER: return UpdateRow(RowAfter(Rows().BodyEnd(), mp1), count);
     case OVLM_SETROWCOUNT: return SetRowCount(LONGFROMMP(mp1), mp2 != 0);
     case OVLM_SCROLLTOROW: ScrollToRow(RowAfter(0, mp1)); return 0;

@@ -46,7 +46,9 @@ MRESULT COVList::WndProc(ULONG message, MPARAM mp1, MPARAM mp2)
     case WM_BUTTON1DBLCLK: OnDoubleClick(point); return 0;
     case WM_BUTTON2DOWN: return 0;
     case WM_BUTTON3DOWN: TakeFocus(); return 0;
-    case WM_CONTEXTMENU: SingleEmphasisNotify(OVLN_CONTEXTMENU, HitTest(point), SHORT2FROMMP(mp2) ? OVLO_KEYBOARD : OVLO_MOUSE); return 0;
+    case WM_CONTEXTMENU:
+        SingleEmphasisNotify(OVLN_CONTEXTMENU, HitTest(point), SHORT2FROMMP(mp2) ? OVLO_KEYBOARD : OVLO_MOUSE);
+        return 0;
 
     case WM_BEGINDRAG: OnBeginDrag(point); return true;
     case WM_ENDDRAG: return 0;

@@ -138,6 +138,7 @@ TEST_F(Selecting, KeysMoveByRowsAndPagesAndScrollSideways)
     PressKey(VK_SCRLLOCK);
     PressKey(VK_UP);
     EXPECT_EQ(CellRect(CursorRow(), 1).yTop, y);
+    PressKey(VK_SCRLLOCK); // the toggle outlives the test
 
     PressKey(VK_NEWLINE);
     EXPECT_THAT(TakeNotes({OVLN_ENTER}), ElementsAre("enter 98,1 key"));
