@@ -64,7 +64,7 @@ bool Exchange::Dial(const User& user, Time now)
     call.user = &user;
     call.state = State::Dialling;
     m_outbox.Trace(Topic::Connection, "dialling " + user.name + " at " + user.number + " (simulated)");
-    DialLink(*link, call, now);
+    DialLink(*link, call, now, false);
     return true;
 }
 
@@ -73,8 +73,9 @@ bool Exchange::HangUp(const User& user)
     Call* call = FindByUser(m_calls, &user);
     if (!call)
         return false;
-    std::vector<Link*> links = LinksOf(*call);
-    std::for_each(links.rbegin(), links.rend(), [this](Link* link) { DropLink(*link); });
+    // Dropping one link can take others along, and the call is released with its last one.
+    while (call->user)
+        DropLink(LastJoined(*call));
     return true;
 }
 
@@ -137,9 +138,18 @@ std::vector<Exchange::Link*> Exchange::LinksOf(const Call& call)
     return links;
 }
 
-void Exchange::DialLink(Link& link, Call& call, Time now)
+Exchange::Link& Exchange::LastJoined(const Call& call)
+{
+    std::vector<Link*> links = LinksOf(call);
+    auto rank = [](const Link* link) { return (link->joins ? 2 : 0) + (link->state != State::Open ? 1 : 0); };
+    return **std::max_element(
+        links.begin(), links.end(), [&](const Link* left, const Link* right) { return rank(left) < rank(right); });
+}
+
+void Exchange::DialLink(Link& link, Call& call, Time now, bool joins)
 {
     link.call = &call;
+    link.joins = joins;
     link.user = call.user;
     link.state = State::Dialling;
     link.due = now + kDialTime;
@@ -239,13 +249,10 @@ void Exchange::AdjustBundle(Call& call, Time now)
 {
     std::vector<Link*> links = LinksOf(call);
     std::size_t wanted = m_bundling && call.user->multilink ? kBundleSize : 1;
-    if (links.size() > wanted) {
-        auto stillDialling =
-            std::find_if(links.begin(), links.end(), [](Link* link) { return link->state != State::Open; });
-        DropLink(stillDialling == links.end() ? *links.back() : **stillDialling);
-    } else if (Link* spare = FindFree(m_links); spare && links.size() < wanted && !call.keepsSingle) {
-        DialLink(*spare, call, now);
-    }
+    if (links.size() > wanted)
+        DropLink(LastJoined(call));
+    else if (Link* spare = FindFree(m_links); spare && links.size() < wanted && !call.keepsSingle)
+        DialLink(*spare, call, now, true);
 }
 
 // Halfway to a random target: bursts and lulls, but no jumps from one extreme to the other.

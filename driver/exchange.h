@@ -59,10 +59,14 @@ private:
     // A low channel: one B channel, which carries a share of a call.
     struct Link : Channel {
         Call* call = nullptr;
+        // It was added to a call that was open already.
+        bool joins = false;
     };
 
     std::vector<Link*> LinksOf(const Call& call);
-    void DialLink(Link& link, Call& call, Time now);
+    // The link to give up first: one that joined the call, the one still dialling of those, else the call's own.
+    Link& LastJoined(const Call& call);
+    void DialLink(Link& link, Call& call, Time now, bool joins);
     void StepLink(Link& link, Time now);
     void DropLink(Link& link);
     void EndCall(Call& call);

@@ -1,5 +1,6 @@
 #include "driver/exchange.h"
 #include "driver/isdn_driver.h"
+#include "driver/simulator.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,22 @@ TEST_F(Simulation, ChannelHungUpByHandStaysDown)
     EXPECT_THAT(Pass(2s), ElementsAre("LD 1 SE=1", "LS 2", "HS 1", "LS 2", "HS 1"));
 }
 
+// The second channel of a bundle can come before the call's own in the exchange's order.
+TEST_F(Simulation, HangUpGivesUpTheJoinedChannelFirst)
+{
+    exchange.AllowBundling(true);
+    exchange.Dial(shop, now);
+    Pass(1s);
+    exchange.Dial(office, now);
+    Pass(1s);
+    exchange.HangUp(shop);
+    EXPECT_THAT(Pass(1s), Contains("LS 1 MS=\"CONNECTING\""));
+
+    exchange.HangUp(office);
+    EXPECT_THAT(Pass(0s), ElementsAre("LS 1 MS=\"DISCONNECTED\"", "LD 2", "HD 2"));
+    EXPECT_FALSE(exchange.NextEvent());
+}
+
 TEST_F(Simulation, AbandonedDialIsTakenBack)
 {
     exchange.Dial(shop, now);
@@ -99,6 +116,55 @@ TEST(SimulationConfig, BadLinesAreNamedAndTheRestCounts)
             StartsWith("a.cfg:8:"), StartsWith("a.cfg:10:")));
     for (std::string unreadable : {"none.cfg", "."})
         EXPECT_THAT(ReadConfig(unreadable).complaints, ElementsAre(StartsWith(unreadable + ": cannot")));
+}
+
+// The commands as the program sends them, and the lines that they cause.
+TEST(Simulator, AnswersTheProgramsCommands)
+{
+    test::ScratchDirectory directory;
+    test::WriteFile("isdn.cfg", "channels 2\nuser Shop number 1\nuser Office multilink\n");
+    std::vector<std::string> lines;
+    auto hear = [](void* user, const char* text, std::uint32_t flags) {
+        if (flags & DRVMSG_STATUS)
+            static_cast<std::vector<std::string>*>(user)->push_back(text);
+    };
+    auto simulator = std::make_unique<Simulator>("isdn.cfg", hear, &lines);
+    auto command = [&](std::string_view name, std::string argument = "") {
+        argument.resize(DRV_ARGUMENT_SIZE);
+        return simulator->Command(name, argument.data());
+    };
+
+    const std::pair<std::vector<std::string>, std::uint32_t> answers[] = {
+        {{"CHANNELS"}, 2},
+        {{"autodial", "-1"}, 0},
+        {{"autodial", "1"}, 1},
+        {{"autodial", "-1"}, 1},
+        {{"multilink", "-1"}, 1},
+        {{"dialin", "1"}, 1},
+        {{"SETUAUTODIAL", "shop"}, 0},
+        {{"RESETUMULTILINK", "Office"}, 0},
+        {{"debuglevelbits", "8"}, 0},
+        {{"getdebuglevelbits"}, 8},
+        {{"traceappend", "sim.trc"}, 0},
+        {{"tracemode"}, 2},
+        {{"traceoff", ""}, 0},
+        {{"tracemode"}, 0},
+        {{"CONNECT", "nobody"}, 1},
+        {{"DISCONNECT", "Shop"}, 1},
+        {{"DISCONNECTC", "x"}, 1},
+        {{"shutdown", "5"}, 0},
+    };
+    for (const auto& [words, answer] : answers)
+        EXPECT_EQ(command(words[0], words.size() > 1 ? words[1] : ""), answer) << words[0];
+    std::string name(DRV_ARGUMENT_SIZE, 'x');
+    simulator->Command("tracefilename", name.data());
+    EXPECT_STREQ(name.c_str(), "sim.trc");
+    simulator.reset();
+
+    EXPECT_THAT(test::ReadFile("sim.trc"), HasSubstr("tracing the simulation to sim.trc"));
+    EXPECT_THAT(lines,
+        IsSupersetOf({R"(UL 1 CN="Shop" CI="" ON="1" DM="" CN="Office" CI="" ON="" DM="M")", "AM 0", "MM 1", "DI 0",
+            "AM 1", "DI 1", R"(UL 1 CN="Shop" CI="" ON="1" DM="A" CN="Office" CI="" ON="" DM="")", "SHT 5"}));
 }
 
 } // namespace
