@@ -246,7 +246,8 @@ ULONG RyGetEAList(HFILE file, const char* path, ULONG ordinal, char* buffer, ULO
     ULONG count = 1;
     ULONG referenceType = path ? ENUMEA_REFTYPE_PATH : ENUMEA_REFTYPE_FHANDLE;
     const void* reference = path ? static_cast<const void*>(path) : &file;
-    APIRET error = DosEnumAttribute(referenceType, reference, ordinal, entry, sizeof entry, &count, ENUMEA_LEVEL_NO_VALUE);
+    APIRET error =
+        DosEnumAttribute(referenceType, reference, ordinal, entry, sizeof entry, &count, ENUMEA_LEVEL_NO_VALUE);
     if (error || count == 0 || size == 0)
         return 0;
 

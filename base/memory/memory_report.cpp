@@ -35,7 +35,8 @@ void WriteSizes(std::FILE* file, const SBlockState& block)
 void WriteFinding(std::FILE* file, const SBlockState& block)
 {
     if (block.error) {
-        std::fprintf(file, "Die Funktion 'DosQueryMem' gab folgenden Fehlercode %s: RC = %u\n", "zurück"_cp850, block.error);
+        std::fprintf(
+            file, "Die Funktion 'DosQueryMem' gab folgenden Fehlercode %s: RC = %u\n", "zurück"_cp850, block.error);
     } else if (block.flags & (PAG_READ | PAG_COMMIT)) {
         std::fprintf(file, "Es wurde unerlaubter Speicher mit %u Bytes %s, erster Offset = %d = 0x%08X\n",
             block.damagedBytes, "überschrieben"_cp850, block.firstOffset, static_cast<ULONG>(block.firstOffset));
@@ -72,8 +73,8 @@ void RyReportLeaks(std::span<const SBlockState> blocks)
         return;
 
     WriteDateLine(file.get());
-    std::fprintf(
-        file.get(), "Das Programm %s hat %zu Speicherobjekt(e) nicht freigegeben\n", RyQueryProgramName(), blocks.size());
+    std::fprintf(file.get(), "Das Programm %s hat %zu Speicherobjekt(e) nicht freigegeben\n", RyQueryProgramName(),
+        blocks.size());
     for (const SBlockState& block : blocks) {
         ULONG requested = block.head ? block.head->requested : 0;
         std::fprintf(file.get(), "%s %u\n%s    %u\nAdresse            %08zX\n", "Angeforderte Größe"_cp850, requested,

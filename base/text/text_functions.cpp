@@ -5,15 +5,23 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+BYTE Weight(char character, bool exact)
+{
+    return static_cast<BYTE>(exact ? character : platform::ToUpper(character));
+}
+
+} // namespace
+
 int RyStrCmp(const char* first, char firstEnd, const char* second, char secondEnd, bool exact)
 {
-    auto weight = [exact](char character) { return static_cast<BYTE>(exact ? character : platform::ToUpper(character)); };
     for (;; ++first, ++second) {
         bool firstGoesOn = *first && *first != firstEnd;
         bool secondGoesOn = *second && *second != secondEnd;
         if (!firstGoesOn || !secondGoesOn)
             return firstGoesOn - secondGoesOn;
-        if (int difference = weight(*first) - weight(*second))
+        if (int difference = Weight(*first, exact) - Weight(*second, exact))
             return difference;
     }
 }

@@ -109,7 +109,8 @@ TEST_F(Files, DirectoriesAreMadeEnteredAndSearched)
 
     HDIR search = HDIR_CREATE;
     FILEFINDBUF3 entry{};
-    EXPECT_EQ(DosFindFirst("SUB", &search, FILE_NORMAL, &entry, sizeof entry, nullptr, FIL_STANDARD), ERROR_NO_MORE_FILES);
+    EXPECT_EQ(
+        DosFindFirst("SUB", &search, FILE_NORMAL, &entry, sizeof entry, nullptr, FIL_STANDARD), ERROR_NO_MORE_FILES);
     EXPECT_EQ(DosFindFirst("SUB", &search, FILE_DIRECTORY, &entry, sizeof entry, nullptr, FIL_STANDARD), NO_ERROR);
     EXPECT_STREQ(entry.achName, "Sub");
     EXPECT_EQ(DosFindClose(search), NO_ERROR);

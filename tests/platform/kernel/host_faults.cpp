@@ -34,9 +34,12 @@ bool test::HasHostFaultStruck()
     return std::exchange(callsUntilFault, -1) < 0;
 }
 
-#define INTERCEPT(Result, name, parameters, arguments) \
-    extern "C" Result __real_##name parameters; \
-    extern "C" Result __wrap_##name parameters { return Intercept([&] { return __real_##name arguments; }); }
+#define INTERCEPT(Result, name, parameters, arguments)                                                                 \
+    extern "C" Result __real_##name parameters;                                                                        \
+    extern "C" Result __wrap_##name parameters                                                                         \
+    {                                                                                                                  \
+        return Intercept([&] { return __real_##name arguments; });                                                     \
+    }
 
 INTERCEPT(int, open, (const char* path, int flags, mode_t mode), (path, flags, mode))
 INTERCEPT(int, flock, (int file, int operation), (file, operation))

@@ -80,7 +80,7 @@ TEST(Modules, OneWhoseThreadStillRunsStaysMapped)
 
 TEST(Modules, ABuiltInOneAnswersByOrdinal)
 {
-    PFN own = [] { };
+    PFN own = [] {};
     RegisterBuiltinModule("Inside", {{74, own}});
     HMODULE module = Load("INSIDE.DLL");
     PFN entry = nullptr;

@@ -23,7 +23,7 @@ TEST(CodePage, AgreesWithTheHostAndConvertsBack)
     EXPECT_EQ(ToUtf8(all), expected.c_str());
     EXPECT_EQ(FromUtf8(ToUtf8(all)), all);
     EXPECT_EQ(ToUtf8("\x1E\n\x1F"), "▲\n▼");
-    EXPECT_STREQ("Größe"_cp850, "Gr\x94\xE1" "e");
+    EXPECT_STREQ("Größe"_cp850, "Gr\x94\xE1\x65");
 }
 
 TEST(CodePage, ForeignAndMalformedCharactersBecomeQuestionMarks)
@@ -42,8 +42,9 @@ TEST(CodePage, UpperCasesTheLettersThatHaveACapital)
 
 TEST(HostPath, TakesBothSeparatorsAndDriveC)
 {
-    const std::pair<const char*, const char*> cases[] = {{"C:\\x\\y.ini", "/x/y.ini"}, {"c:/x", "/x"}, {"\\x/y", "/x/y"},
-        {".\\ISDN.CFG", "./ISDN.CFG"}, {"C:x", "x"}, {"C:", "."}, {"D:\\x", ""}, {"12:30.log", "12:30.log"}};
+    const std::pair<const char*, const char*> cases[] = {{"C:\\x\\y.ini", "/x/y.ini"}, {"c:/x", "/x"},
+        {"\\x/y", "/x/y"}, {".\\ISDN.CFG", "./ISDN.CFG"}, {"C:x", "x"}, {"C:", "."}, {"D:\\x", ""},
+        {"12:30.log", "12:30.log"}};
     for (auto [path, hostPath] : cases)
         EXPECT_EQ(ToHostPath(path), hostPath) << path;
     EXPECT_EQ(ToProgramPath("/usr/bin"), "C:\\usr\\bin");
@@ -74,7 +75,8 @@ TEST(Messages, FillInInsertsAndReportWhatIsMissing)
         const char* insert = "Init";
         char buffer[99];
         ULONG length = 1;
-        EXPECT_EQ(DosGetMessage(&insert, each.inserts, buffer, each.size, each.number, each.file, &length), each.result);
+        EXPECT_EQ(
+            DosGetMessage(&insert, each.inserts, buffer, each.size, each.number, each.file, &length), each.result);
         EXPECT_EQ(std::string_view(buffer, length), each.text);
     }
 }
