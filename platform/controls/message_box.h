@@ -21,7 +21,7 @@ inline constexpr ULONG MB_ICONHAND = MB_ERROR;
 
 inline constexpr ULONG MB_DEFBUTTON2 = 0x0100;
 inline constexpr ULONG MB_DEFBUTTON3 = 0x0200;
-inline constexpr ULONG MB_HELP = 0x2000; // adds a button that sends the owner WM_HELP with the id and CMDSRC_OTHER
+inline constexpr ULONG MB_HELP = 0x2000;     // adds a button that sends the owner WM_HELP with the id and CMDSRC_OTHER
 inline constexpr ULONG MB_MOVEABLE = 0x4000; // adds a system menu
 
 // The answers, which are also the ids of the buttons.

@@ -20,7 +20,8 @@ const PRESPARAMS* PresParamsOf(const TemplateItem& item)
 HWND CreateFrame(HWND parent, HWND owner, const TemplateItem& item)
 {
     bool onDesktop = parent == HWND_DESKTOP || parent == WinQueryDesktopWindow();
-    FRAMECDATA data{.flCreateFlags = onDesktop ? ByteReader(item.controlData).Read<ULONG>() : 0, .idResources = item.id};
+    FRAMECDATA data{
+        .flCreateFlags = onDesktop ? ByteReader(item.controlData).Read<ULONG>() : 0, .idResources = item.id};
     ULONG style = item.style & ~(onDesktop ? WS_VISIBLE : kBorderStyles);
     return WinCreateWindow(
         parent, WC_FRAME, item.text.c_str(), style, 0, 0, 0, 0, owner, HWND_TOP, item.id, &data, PresParamsOf(item));

@@ -161,7 +161,8 @@ ULONG WinMessageBox(HWND, HWND owner, const char* text, const char* title, ULONG
     ULONG frameFlags = FCF_TITLEBAR | (style & MB_MOVEABLE ? FCF_SYSMENU : 0);
     items.front().controlData = AsBytes(&frameFlags, sizeof frameFlags);
 
-    HWND box = CreateDialog(HWND_DESKTOP, WinIsWindow(NULLHANDLE, owner) ? owner : NULLHANDLE, BoxProcedure, items, nullptr);
+    HWND box =
+        CreateDialog(HWND_DESKTOP, WinIsWindow(NULLHANDLE, owner) ? owner : NULLHANDLE, BoxProcedure, items, nullptr);
     if (!box)
         return MBID_ERROR;
     WinSendDlgItemMsg(box, kIconId, SM_SETHANDLE, IconOf(style), 0);

@@ -150,10 +150,10 @@ void Menu::PaintItem(HPS hps, const MenuEntry& item, bool highlighted) const
     }
 
     highlighted &= item.IsSelectable();
-    look.foreground = highlighted ? Color(PP_MENUHILITEFGNDCOLOR, SYSCLR_MENUHILITE)
-                                  : Color(PP_MENUFOREGROUNDCOLOR, SYSCLR_MENUTEXT);
-    look.background = highlighted ? Color(PP_MENUHILITEBGNDCOLOR, SYSCLR_MENUHILITEBGND)
-                                  : Color(PP_MENUBACKGROUNDCOLOR, SYSCLR_MENU);
+    look.foreground =
+        highlighted ? Color(PP_MENUHILITEFGNDCOLOR, SYSCLR_MENUHILITE) : Color(PP_MENUFOREGROUNDCOLOR, SYSCLR_MENUTEXT);
+    look.background =
+        highlighted ? Color(PP_MENUHILITEBGNDCOLOR, SYSCLR_MENUHILITEBGND) : Color(PP_MENUBACKGROUNDCOLOR, SYSCLR_MENU);
     if (IsBar())
         return painter::MenuBarItem(hps, item.rect, item.text, look);
     if (item.submenu)
