@@ -67,6 +67,10 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
         windowThread.Call([&] {
             Main().Command(kMiniItem, CMDSRC_MENU, false);
             EXPECT_EQ(Main().SendToDriver("VERSION"), 1u);
+            // A window opened now would still be open, maybe asking something, when the stop is over.
+            for (USHORT command : {kSettingsItem, kStatisticsItem, kAboutItem})
+                Main().Command(command, CMDSRC_MENU, false);
+            EXPECT_EQ(Main().SettingsWindow(), nullptr);
         });
         platform::AdvanceClock(40s);
     });
