@@ -153,6 +153,9 @@ TEST_F(Profile, FailedSaveIsReportedOnce)
     Main().FlushStore();
     Main().FlushStore();
     AdvanceClock(2000);
+    // Otherwise the saver would still be trying, and report to the next test's window in this process.
+    std::filesystem::remove(kProfile);
+    Main().FlushStore();
 }
 
 TEST_F(Profile, CyclicSavingWritesEachNewSecond)
