@@ -204,6 +204,9 @@ void CMain::ToggleMiniMode()
 void CMain::About(LONG displayTime)
 {
     CRyTrapFrame frame("CMain::About");
+    // Nobody may be there to close it once the system is ending the program.
+    if (m_closing)
+        return;
     std::string text = "Tarvolin\nversion 0.40 beta 7\nby the Tarvolin developers\n\n";
     if (m_driver.state == DriverState::Unloaded) {
         text += "--- no DLL loaded ---\n";

@@ -78,6 +78,8 @@ public:
     MRESULT ContextMenu(MPARAM mp1, MPARAM mp2) override;
     MRESULT CtrlOvList(USHORT id, USHORT code, MPARAM mp2) override;
     void CtrlListBox(USHORT id, USHORT code, MPARAM mp2) override;
+    // Default has answered the frame's request for a bubble text already, so nothing is left to add here.
+    void QueryBubbleText(USHORT /*controlId*/, USHORT /*parentId*/, char* /*text*/) override { }
 
     // enabling.cpp
     void Refresh();

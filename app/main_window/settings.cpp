@@ -10,6 +10,10 @@
 void CMain::OpenSettings()
 {
     CRyTrapFrame frame("CMain::OpenSettings");
+    // While the driver stops, a window opened now would only be closed again, and a question it asks would hold up
+    // the end of the program with nobody there to answer it when the system is ending it.
+    if (m_closing)
+        return;
     if (!m_settingsWindow) {
         m_settingsWindow = new (NewChild(this, "VesquinSettings")) CSettings(m_settingsWindow, *this);
         SFrameSetup setup{

@@ -28,6 +28,8 @@ public:
     MRESULT Default(ULONG message, MPARAM mp1, MPARAM mp2) override;
     void CtrlButton(USHORT id, USHORT code, MPARAM mp2) override;
     bool CreateWndSize(bool stored, SWP& placement) override;
+    // The trace window's controls explain themselves; they get no bubbles.
+    void QueryBubbleText(USHORT /*controlId*/, USHORT /*parentId*/, char* /*text*/) override { }
 
     void Output(char* text) override { Print(text); }
 

@@ -67,6 +67,10 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
         windowThread.Call([&] {
             Main().Command(kMiniItem, CMDSRC_MENU, false);
             EXPECT_EQ(Main().SendToDriver("VERSION"), 1u);
+            // A window opened now would still be open, maybe asking something, when the stop is over.
+            for (USHORT command : {kSettingsItem, kStatisticsItem, kAboutItem})
+                Main().Command(command, CMDSRC_MENU, false);
+            EXPECT_EQ(Main().SettingsWindow(), nullptr);
         });
         platform::AdvanceClock(40s);
     });
@@ -149,6 +153,9 @@ TEST_F(Profile, FailedSaveIsReportedOnce)
     Main().FlushStore();
     Main().FlushStore();
     AdvanceClock(2000);
+    // Otherwise the saver would still be trying, and report to the next test's window in this process.
+    std::filesystem::remove(kProfile);
+    Main().FlushStore();
 }
 
 TEST_F(Profile, CyclicSavingWritesEachNewSecond)

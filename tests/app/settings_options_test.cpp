@@ -63,12 +63,22 @@ TEST_F(Settings, OpeningAndClosingUnderAFloodOfReportsLosesNothing)
         }
         stopped = true;
     });
-    // Pumping would not end before the flood does.
+    // Pumping until the queue is empty would not end before the flood does, so each message is followed by a look.
+    auto serveUntil = [&](const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (QMSG message; !done();) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            if (WinPeekMsg(Anchor(), &message, NULLHANDLE, 0, 0, PM_REMOVE))
+                WinDispatchMsg(Anchor(), &message);
+        }
+        return true;
+    };
     for (int round = 0; round < 12; ++round) {
         Main().Command(round % 2 ? kStatisticsItem : kSettingsItem, CMDSRC_MENU, false);
         const STransferStat* record = Main().Model().Transfers().FindOrCreate("m");
         auto before = record->counters[0].traffic;
-        EXPECT_TRUE(PumpUntil([&] { return record->counters[0].traffic != before; }));
+        EXPECT_TRUE(serveUntil([&] { return record->counters[0].traffic != before; }));
         WinUpdateWindow(Main().SettingsWindow()->Frame());
         DestroyWindow(Main().SettingsWindow()->Frame());
         EXPECT_EQ(Main().SettingsWindow(), nullptr);
