@@ -77,17 +77,13 @@ MRESULT CTrace::InitDlg(HWND)
     return 0;
 }
 
-bool CTrace::CreateWndSize(bool stored, SWP& placement)
+bool CTrace::CreateWndSize(bool /*stored*/, SWP& placement)
 {
-    // The main window is offered the same place and takes its lower part.
-    if (!stored) {
-        placement.cy /= 2;
-        placement.y += placement.cy;
-    }
-    bool hidden = !m_owner.Settings().trace.shown;
-    if (hidden)
-        placement.fl &= ~(SWP_SHOW | SWP_ACTIVATE);
-    return hidden || !stored;
+    // The window starts hidden unless the trace switch is on.
+    if (m_owner.Settings().trace.shown)
+        return false;
+    placement.fl &= ~(SWP_SHOW | SWP_ACTIVATE);
+    return true;
 }
 
 MRESULT CTrace::Default(ULONG message, MPARAM mp1, MPARAM mp2)

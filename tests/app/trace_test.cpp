@@ -68,7 +68,11 @@ TEST_F(TraceWindow, FollowsNewLinesAsAsked)
     EXPECT_EQ(Rows().TopRow(), 7);
     Click(Button(kJumpToEndBox));
     Print(50, std::string(200, 'w'));
-    EXPECT_GT(Rows().TopRow(), 140);
+    // The last line is in view, so the list cannot go further down.
+    LONG top = Rows().TopRow();
+    EXPECT_GT(top, 7);
+    Rows().ScrollToRow(top + 1);
+    EXPECT_EQ(Rows().TopRow(), top);
 
     USHORT width = Rows().Columns(1).at(0).width;
     EXPECT_GT(width, 1000);
