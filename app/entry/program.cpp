@@ -73,6 +73,7 @@ ULONG RunProgram(std::span<const char* const> arguments)
         std::fputs("tarvolin: the path of the program's folder is too long\n", stderr);
         return kExitCannotStart;
     }
+    DosError(FERR_DISABLEHARDERR);
     TakeOverOldProfile(profilePath);
 
     SCommandLine commandLine = ParseCommandLine(arguments);

@@ -103,6 +103,11 @@ APIRET DosGetInfoBlocks(TIB** threadBlock, PIB** processBlock)
     return NO_ERROR;
 }
 
+APIRET DosError(ULONG flags)
+{
+    return flags & ~(FERR_ENABLEHARDERR | FERR_DISABLEEXCEPTION) ? ERROR_INVALID_PARAMETER : NO_ERROR;
+}
+
 APIRET DosScanEnv(const char* name, const char** value)
 {
     const char* found = std::getenv(name);

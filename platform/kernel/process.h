@@ -29,6 +29,13 @@ APIRET DosGetInfoBlocks(TIB** thread, PIB** process);
 
 APIRET DosScanEnv(const char* name, const char** value);
 
+// Whether the system may stop the process with a pop-up of its own on a hard error or an exception. This host shows
+// none either way, so the call only checks its flags.
+inline constexpr ULONG FERR_DISABLEHARDERR = 0x0000;
+inline constexpr ULONG FERR_ENABLEHARDERR = 0x0001;
+inline constexpr ULONG FERR_DISABLEEXCEPTION = 0x0002;
+APIRET DosError(ULONG flags);
+
 inline constexpr ULONG EXIT_THREAD = 0;
 inline constexpr ULONG EXIT_PROCESS = 1;
 
