@@ -1,6 +1,8 @@
 #include "tests/desktop/harness/program_test.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -164,24 +166,36 @@ TEST_F(Program, SavesWhenTheSystemEndsItOrTheDisplayGoes)
     EXPECT_GT(StoredTotal("Office").received, total.received);
 }
 
-// Prints how far behind the stored seconds were. Repeat it with --gtest_repeat to try many moments.
+// Each round kills the connected program at a random moment. The profile must read, and the stored connect time may
+// lag the time that the channel has been open by two seconds at most. TARVOLIN_KILLS sets the number of rounds.
 TEST_F(Program, ProfileSurvivesAKillAtAnyMoment)
 {
+    constexpr long kAllowedLag = 2;
+    const char* kills = std::getenv("TARVOLIN_KILLS");
+    const int rounds = kills ? std::stoi(kills) : 3;
+    std::mt19937 random(std::random_device{}());
     StoreSettings([](SSettingsRec& settings) { settings.saveCyclically = true; });
-    test::Process& program = StartProgram();
-    Click(InMainWindow(10, 29));
-    Click(InMainWindow(80, 23));
-    ASSERT_TRUE(IsConnected());
-    auto opened = std::chrono::steady_clock::now();
-    ASSERT_TRUE(test::Eventually([] { return StoredTotal("Office").seconds > 0; }));
+    long worstLag = 0;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        const ULONG before = StoredTotal("Office").seconds;
+        test::Process& program = StartProgram();
+        Click(InMainWindow(10, 29));
+        Click(InMainWindow(80, 23));
+        ASSERT_TRUE(IsConnected());
+        // Seen a little after it opened, so the lag measured from here is never more than the real one.
+        const auto opened = std::chrono::steady_clock::now();
+        ASSERT_TRUE(test::Eventually([&] { return StoredTotal("Office").seconds > before; }));
 
-    std::this_thread::sleep_for(1ms * (std::random_device()() % 2000));
-    program.Signal(SIGKILL);
-    auto connected = (std::chrono::steady_clock::now() - opened) / 1s;
-    program.Wait();
-    ULONG stored = StoredTotal("Office").seconds;
-    EXPECT_GT(stored, 0u);
-    std::printf("seconds behind: %ld\n", connected - stored);
+        std::this_thread::sleep_for(1ms * std::uniform_int_distribution(0, 3000)(random));
+        program.Signal(SIGKILL);
+        const long connected = (std::chrono::steady_clock::now() - opened) / 1s;
+        program.Wait();
+        const long stored = static_cast<long>(StoredTotal("Office").seconds) - static_cast<long>(before);
+        EXPECT_GT(stored, 0) << "round " << round;
+        EXPECT_LE(connected - stored, kAllowedLag) << "round " << round;
+        worstLag = std::max(worstLag, connected - stored);
+    }
+    std::printf("%d kills, at most %ld seconds behind\n", rounds, worstLag);
 }
 
 TEST_F(Program, MissingHelpFileIsReportedAndNoObstacle)
