@@ -37,6 +37,22 @@ TEST_F(Frame, OpensAroundItsDialogWithTheFocusOnTheFirstControl)
     EXPECT_EQ(RectOf(main->Client()).Size(), kSampleSize);
 }
 
+TEST_F(Frame, TheIconGoesWithItsFrame)
+{
+    platform::table::AddIcon(7, "g=00FF00\ngg\ngg");
+    const CRyWinHolder main(NewMain());
+    const HWND first = main->CreateFrameDlg({.flags = kStandardFrame, .title = "Sample", .iconId = 7}, kSampleDialog);
+    const auto firstIcon = static_cast<HPOINTER>(WinSendMsg(first, WM_QUERYICON, 0, 0));
+    ASSERT_NE(firstIcon, NULLHANDLE);
+
+    // Rebuilt, and then destroyed: each time the icon that it showed is given back.
+    const HWND second = main->CreateFrameDlg({.flags = kStandardFrame, .title = "Sample", .iconId = 7}, kSampleDialog);
+    const auto secondIcon = static_cast<HPOINTER>(WinSendMsg(second, WM_QUERYICON, 0, 0));
+    EXPECT_FALSE(WinDestroyPointer(firstIcon));
+    WinDestroyWindow(second);
+    EXPECT_FALSE(WinDestroyPointer(secondIcon));
+}
+
 TEST_F(Frame, AGermanSystemMenuGetsGermanItems)
 {
     const CRyWinHolder main(NewMain());

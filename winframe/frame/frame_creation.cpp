@@ -36,12 +36,6 @@ HWND FirstPullDown(HWND menu)
     return item.hwndSubMenu;
 }
 
-void SetIcon(HWND frame, HMODULE module, USHORT iconId)
-{
-    if (iconId)
-        WinSendMsg(frame, WM_SETICON, WinLoadPointer(HWND_DESKTOP, module, iconId), 0);
-}
-
 } // namespace
 
 HWND CRyWin::CreateFrame(const SFrameSetup& setup)
@@ -143,7 +137,7 @@ HWND CRyWin::CreateFrameWin(const SFrameSetup& setup, const char* clientClass, U
     CreateClient(className, clientClass ? clientStyle : WS_VISIBLE);
     if (InsertDefaultItem(kCommandDefaultLayout))
         StoreFirstLooks();
-    SetIcon(frame, m_module, setup.iconId);
+    SetIcon(m_module, setup.iconId);
 
     // The second request sees the sizes that the client's contents have worked out by then.
     if (!RestorePlacement()) {
@@ -191,6 +185,18 @@ void CRyWin::InitFrameDlg(const SFrameSetup& setup, const DLGTEMPLATE* dialog, U
     InitFrameDlg1(setup);
 }
 
+// The frame shows the icon but does not own it, so the object keeps it until the frame is gone.
+void CRyWin::SetIcon(HMODULE module, USHORT iconId)
+{
+    if (!iconId)
+        return;
+    const HPOINTER previous = m_frame.icon;
+    m_frame.icon = WinLoadPointer(HWND_DESKTOP, module, iconId);
+    WinSendMsg(Frame(), WM_SETICON, m_frame.icon, 0);
+    if (previous)
+        WinDestroyPointer(previous);
+}
+
 void CRyWin::InitFrameDlg1(const SFrameSetup& setup)
 {
     CRyTrapFrame trapFrame("CRyWin::InitFrameDlg1");
@@ -200,7 +206,7 @@ void CRyWin::InitFrameDlg1(const SFrameSetup& setup)
         return;
     }
 
-    SetIcon(Frame(), NULLHANDLE, setup.iconId);
+    SetIcon(NULLHANDLE, setup.iconId);
     if (!RestorePlacement())
         WinPostMsg(Client(), RYM_DEFAULTSIZE, 0, 0);
     JoinOwner(setup.owner);

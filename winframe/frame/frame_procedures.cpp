@@ -213,6 +213,10 @@ void CRyWin::FrameDestroyed(HWND frame)
         for (HWND part : TitleRow())
             WinDestroyWindow(part);
     }
+    if (m_frame.icon) {
+        WinDestroyPointer(m_frame.icon);
+        m_frame.icon = NULLHANDLE;
+    }
     if (!m_frame.rebuilding)
         ReleaseFirstReference();
 }

@@ -214,7 +214,8 @@ private:
         std::atomic<HWND> window = NULLHANDLE; // worker threads post to it
         HWND client = NULLHANDLE;
         HWND owner = NULLHANDLE;
-        PFNWP procedure = nullptr; // before it was subclassed
+        PFNWP procedure = nullptr;  // before it was subclassed
+        HPOINTER icon = NULLHANDLE; // loaded for the frame, which shows it without owning it
         ULONG style = WS_ANIMATE;
         bool rebuilding = false;
     };
@@ -286,6 +287,7 @@ private:
     bool ChangeCloseMode(CloseMode mode);
     void WorkerEnded(TID thread);
     void FrameDestroyed(HWND frame);
+    void SetIcon(HMODULE module, USHORT iconId);
     void CloseWhatRemains(HWND frame);
 
     // frame/title_bar.cpp
