@@ -11,6 +11,10 @@
 
 namespace {
 
+// Both files are kept in the current directory, and each report is appended.
+constexpr const char* kDamageFileName = "QueryMem.dbg";
+constexpr const char* kLeakFileName = "ClearMem.dbg";
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -53,7 +57,7 @@ void WriteFinding(std::FILE* file, const SBlockState& block)
 void RyReportDamage(const SBlockState& block, const char* caller)
 {
     RyBeep(kDamageFoundTune);
-    ReportFile file(std::fopen("QueryMem.dbg", "a"));
+    ReportFile file(std::fopen(kDamageFileName, "a"));
     if (!file)
         return;
 
@@ -67,7 +71,7 @@ void RyReportDamage(const SBlockState& block, const char* caller)
 void RyReportLeaks(std::span<const SBlockState> blocks)
 {
     RyBeep(kLeakReportTune);
-    ReportFile file(std::fopen("ClearMem.dbg", "a"));
+    ReportFile file(std::fopen(kLeakFileName, "a"));
     if (!file)
         return;
 
