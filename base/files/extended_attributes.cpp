@@ -7,6 +7,7 @@
 #include "platform/kernel/bytes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr std::size_t kMaxDataLength = std::numeric_limits<USHORT>::max() - size
 constexpr std::size_t kMaxTextLength = 317;
 constexpr ULONG kListGrowth = 512;
 constexpr ULONG kNoNextEntry = 0;
+// One listed entry without its value: the head, the longest name and its NUL.
+constexpr std::size_t kListedEntrySize = offsetof(DENA2, szName) + kMaxNameLength + 1;
 
 APIRET QueryInfo(HFILE file, const char* path, ULONG level, void* info, ULONG size)
 {
@@ -242,7 +245,7 @@ ULONG RyQueryEAValueSize(const SEAValue* value, ULONG index, SEAItem* item)
 ULONG RyGetEAList(HFILE file, const char* path, ULONG ordinal, char* buffer, ULONG size)
 {
     CRyTrapFrame frame("RyGetEAList");
-    alignas(DENA2) BYTE entry[300] = {};
+    alignas(DENA2) BYTE entry[kListedEntrySize] = {};
     ULONG count = 1;
     ULONG referenceType = path ? ENUMEA_REFTYPE_PATH : ENUMEA_REFTYPE_FHANDLE;
     const void* reference = path ? static_cast<const void*>(path) : &file;

@@ -2,12 +2,14 @@
 
 #include "base/memory/debug_heap.h"
 #include "base/memory/plain_heap.h"
+#include "base/memory/raw_memory.h"
 #include "base/trap/trap_frame.h"
 #include "platform/kernel/immortal.h"
 #include "platform/kernel/memory.h"
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -74,13 +76,14 @@ bool RyQueryMemDebug()
 ULONG RyIfMem(const void* pointer)
 {
     CRyTrapFrame frame("RyIfMem", 0, 0, 0, pointer);
-    ULONG size = ~ULONG{0};
     if (std::size_t blockSize = RyQueryPlainBlockSize(pointer))
-        return static_cast<ULONG>(std::min<std::size_t>(blockSize, size));
-    ULONG flags = 0;
-    if (!pointer || DosQueryMem(pointer, &size, &flags) != NO_ERROR)
+        return static_cast<ULONG>(std::min<std::size_t>(blockSize, std::numeric_limits<ULONG>::max()));
+    if (!pointer)
         return 0;
-    return flags & (PAG_READ | PAG_WRITE | PAG_COMMIT) ? size : 0;
+    SMemRegion region = RyQueryRegionFrom(pointer);
+    if (region.error != NO_ERROR)
+        return 0;
+    return region.flags & (PAG_READ | PAG_WRITE | PAG_COMMIT) ? region.size : 0;
 }
 
 void* RyBigMalloc(void* pointer, std::size_t size)

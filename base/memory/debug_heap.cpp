@@ -119,11 +119,9 @@ BYTE* Allocate(ULONG requested, Tracking tracking)
 // Reads nothing but live blocks, and trusts their heads only where these agree with the memory object.
 SBlockState Inspect(const void* pointer)
 {
-    SBlockState state{.pointer = pointer, .regionSize = ~ULONG{0}};
     SDebugHead* head = HeadOf(pointer);
-    state.error = DosQueryMem(head, &state.regionSize, &state.flags);
-    if (state.error)
-        state.regionSize = 0;
+    SMemRegion region = RyQueryRegionFrom(head);
+    SBlockState state{.pointer = pointer, .error = region.error, .regionSize = region.size, .flags = region.flags};
     if (state.error || !Live().all.Contains(pointer) || head->committed != state.regionSize
         || head->requested > head->committed - kHeadSize)
         return state;

@@ -1,8 +1,8 @@
 #include "base/memory/memory_report.h"
 
 #include "base/memory/raw_memory.h"
-#include "base/system/beep.h"
 #include "base/system/command_line.h"
+#include "base/system/tones.h"
 #include "base/trap/trap_frame.h"
 #include "platform/kernel/dos.h"
 
@@ -10,6 +10,10 @@
 #include <string>
 
 namespace {
+
+// Both files are kept in the current directory, and each report is appended.
+constexpr const char* kDamageFileName = "QueryMem.dbg";
+constexpr const char* kLeakFileName = "ClearMem.dbg";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -52,13 +56,12 @@ void WriteFinding(std::FILE* file, const SBlockState& block)
 
 void RyReportDamage(const SBlockState& block, const char* caller)
 {
-    for (ULONG frequency = 1000; frequency <= 4500; frequency += 500)
-        DosBeep(frequency, 50);
-    ReportFile file(std::fopen("QueryMem.dbg", "a"));
+    RyBeep(kDamageFoundTune);
+    ReportFile file(std::fopen(kDamageFileName, "a"));
     if (!file)
         return;
 
-    RyBeep({{1000, 30}, {2000, 30}, {3000, 60}, {3000, 30}, {1000, 30}});
+    RyBeep(kDamageReportTune);
     WriteDateLine(file.get());
     std::fprintf(file.get(), "Programm %s:\nBei '%s' wurde ein Fehler festgestellt.\n", RyQueryProgramName(), caller);
     WriteSizes(file.get(), block);
@@ -67,8 +70,8 @@ void RyReportDamage(const SBlockState& block, const char* caller)
 
 void RyReportLeaks(std::span<const SBlockState> blocks)
 {
-    RyBeep({{3000, 30}, {4000, 30}, {5000, 60}, {4000, 30}, {3000, 30}});
-    ReportFile file(std::fopen("ClearMem.dbg", "a"));
+    RyBeep(kLeakReportTune);
+    ReportFile file(std::fopen(kLeakFileName, "a"));
     if (!file)
         return;
 

@@ -1,6 +1,6 @@
 #include "base/memory/plain_heap.h"
 
-#include "base/system/beep.h"
+#include "base/system/tones.h"
 #include "base/trap/guarded_call.h"
 #include "platform/kernel/immortal.h"
 
@@ -54,7 +54,7 @@ void* _RyMalloc(void* pointer, std::size_t size)
         return nullptr;
     }
     if (pointer && !Live().Remove(pointer)) {
-        RyBeep({{1000, 50}, {1500, 50}, {2000, 50}, {2500, 50}});
+        RyBeep(kUnknownBlockTune);
         pointer = nullptr;
     }
 

@@ -1,9 +1,28 @@
 // Measuring, filling, moving and showing plain bytes.
 #pragma once
 
+#include "platform/kernel/errors.h"
 #include "platform/kernel/memory.h"
 
 #include <cstdio>
+
+// What the memory object holding an address offers from there to its end.
+struct SMemRegion {
+    APIRET error = NO_ERROR;
+    ULONG size = 0;
+    ULONG flags = 0;
+};
+
+// Asks for all bytes up to the end of the region; after an error, size and flags are 0. Allocates nothing, so a trap
+// handler may use it.
+inline SMemRegion RyQueryRegionFrom(const void* address)
+{
+    constexpr ULONG kToRegionEnd = ~ULONG{0};
+    SMemRegion region{.size = kToRegionEnd};
+    if (APIRET error = DosQueryMem(address, &region.size, &region.flags))
+        return {.error = error};
+    return region;
+}
 
 // The number of whole pages that hold so many bytes.
 constexpr ULONG RyPageCount(ULONG size)

@@ -3,14 +3,14 @@
 
 #include "platform/kernel/devices.h"
 
-#include <initializer_list>
+#include <span>
 
 struct STone {
     ULONG frequency;
     ULONG milliseconds;
 };
 
-inline void RyBeep(std::initializer_list<STone> tones)
+inline void RyBeep(std::span<const STone> tones)
 {
     for (STone tone : tones)
         DosBeep(tone.frequency, tone.milliseconds);

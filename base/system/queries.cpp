@@ -9,6 +9,10 @@
 
 namespace {
 
+// Room for the answer about one process. Only whether the process exists is used, so an answer that does not fit
+// does no harm.
+constexpr std::size_t kProcessAnswerSize = 160;
+
 struct SpeedStep {
     ULONG loops;
     ULONG reference;
@@ -82,7 +86,7 @@ APIRET RyQuerySysState(ULONG entities, PID process, void* buffer, ULONG size)
 
 bool RyIsProcessValid(PID process)
 {
-    alignas(QSPTRREC) BYTE buffer[160];
+    alignas(QSPTRREC) BYTE buffer[kProcessAnswerSize];
     return RyQuerySysState(QS_PROCESS, process, buffer, sizeof buffer) != ERROR_INVALID_PROCID;
 }
 

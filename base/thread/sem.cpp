@@ -1,5 +1,7 @@
 #include "base/thread/sem.h"
 
+#include "base/system/tones.h"
+
 #include <utility>
 
 CSem::CSem(const HMTX* mutex, LONG timeout)
@@ -37,7 +39,7 @@ APIRET CSem::Request(LONG timeout)
         return result;
 
     // The mutex is ours now and works on under the handle that all its users hold.
-    DosBeep(3000, 100);
+    RyBeep(kOwnerDiedTune);
     return NO_ERROR;
 }
 

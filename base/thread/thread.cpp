@@ -1,5 +1,6 @@
 #include "base/thread/thread.h"
 
+#include "base/system/tones.h"
 #include "base/thread/cleanup.h"
 #include "base/trap/guarded_call.h"
 
@@ -71,7 +72,7 @@ private:
 
     static ULONG RyThreadRecordTrap(const EXCEPTIONREPORTRECORD*, UWORD call, UWORD)
     {
-        DosBeep(5000, 50);
+        RyBeep(kThreadTrapTune);
         RyLeaveGuardedCall(call);
     }
 

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr std::string_view kSeparators = "\\/";
+// Day, hour, minute and second are written in two digits each; each gets room for the three that a byte may need.
+// The extension and the NUL follow.
+constexpr std::size_t kByteDigits = 3;
+constexpr std::size_t kTrapFileNameSize = 4 * kByteDigits + sizeof ".EXC";
 
 // Returns the end of the text, or null when it does not fit. The first piece may be the buffer's own text.
 char* Concatenate(std::span<char> buffer, std::initializer_list<std::string_view> pieces)
@@ -41,7 +45,7 @@ char* RyMakeTrapFileName(std::span<char> buffer, std::string_view path)
 {
     DATETIME now{};
     DosGetDateTime(&now);
-    char name[20];
+    char name[kTrapFileNameSize];
     std::snprintf(name, sizeof name, "%02u%02u%02u%02u.EXC", now.day, now.hours, now.minutes, now.seconds);
     return Concatenate(buffer, {path.substr(0, path.find_last_of(kSeparators) + 1), name});
 }

@@ -1,5 +1,6 @@
 #include "base/trap/trap_dump.h"
 
+#include "base/memory/raw_memory.h"
 #include "base/system/command_line.h"
 #include "base/trap/dump_file.h"
 #include "platform/kernel/dos.h"
@@ -61,10 +62,8 @@ const void* AsPointer(UWORD value)
 
 Region QueryRegion(UWORD address)
 {
-    Region region{~ULONG{0}};
-    if (APIRET error = DosQueryMem(AsPointer(address), &region.size, &region.flags))
-        return {.error = error};
-    return region;
+    SMemRegion found = RyQueryRegionFrom(AsPointer(address));
+    return {.size = found.size, .flags = found.flags, .error = found.error};
 }
 
 Pointee RyQueryMemRegion(UWORD value)

@@ -1,7 +1,7 @@
 #include "base/trap/trap_frame.h"
 
-#include "base/system/beep.h"
 #include "base/system/command_line.h"
+#include "base/system/tones.h"
 #include "base/trap/trap_dump.h"
 #include "platform/kernel/abort_timer.h"
 #include "platform/kernel/dos.h"
@@ -80,7 +80,7 @@ void DumpOrAbort(const CRyTrapFrame& frame, const EXCEPTIONREPORTRECORD& report,
     DosReleaseMutexSem(trapMutex);
 
     if (written) {
-        RyBeep({{2000, 30}, {3000, 30}, {4000, 60}, {3000, 30}, {2000, 30}});
+        RyBeep(kTrapDumpedTune);
         DosSleep(kPauseAfterDump);
     }
 }

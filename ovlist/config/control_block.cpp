@@ -1,5 +1,6 @@
 #include "ovlist/config/control_block.h"
 
+#include "base/memory/raw_memory.h"
 #include "ovlist/layout/metrics.h"
 #include "platform/kernel/dos.h"
 
@@ -162,11 +163,12 @@ LONG AsPixels(ULONG value)
 
 platform::ByteView ReadableFrom(const void* address)
 {
-    ULONG size = 0xFFFFFFFF;
-    ULONG flags = 0;
-    if (!address || DosQueryMem(address, &size, &flags) != NO_ERROR || !(flags & PAG_READ))
+    if (!address)
         return {};
-    return platform::AsBytes(address, size);
+    SMemRegion region = RyQueryRegionFrom(address);
+    if (region.error != NO_ERROR || !(region.flags & PAG_READ))
+        return {};
+    return platform::AsBytes(address, region.size);
 }
 
 } // namespace ovlist

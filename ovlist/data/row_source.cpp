@@ -2,6 +2,7 @@
 
 #include "ovlist/data/row_source.h"
 
+#include "base/memory/raw_memory.h"
 #include "base/text/string.h"
 #include "base/trap/trap_frame.h"
 #include "ovlist/data/protected_call.h"
@@ -65,13 +66,12 @@ ULONG CheckMemory(const char* data, ULONG length)
 {
     if (length == 0 || platform::IsReadableMemory(data, length))
         return 0;
-    ULONG size = 0xFFFFFFFF;
-    ULONG flags = 0;
-    if (DosQueryMem(data, &size, &flags) != NO_ERROR)
+    SMemRegion region = RyQueryRegionFrom(data);
+    if (region.error != NO_ERROR)
         return OVLE_BADPOINTER;
-    if (size < length)
+    if (region.size < length)
         return OVLE_SHORTMEM;
-    return flags & PAG_COMMIT ? OVLE_NOTREADABLE : OVLE_NOTCOMMITTED;
+    return region.flags & PAG_COMMIT ? OVLE_NOTREADABLE : OVLE_NOTCOMMITTED;
 }
 
 } // namespace
