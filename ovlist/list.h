@@ -105,6 +105,7 @@ private:
     MRESULT PrivateProc(ULONG message, MPARAM mp1, MPARAM mp2);
     bool IsEditGesture(ULONG message) const;
     MRESULT OnTimer(MPARAM mp1, MPARAM mp2);
+    void OnEnable(bool enabled);
     void OnFocus(HWND other, bool gained);
     bool SetWindowParams(const WNDPARAMS& params);
     bool QueryWindowParams(WNDPARAMS& params) const;

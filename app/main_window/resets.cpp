@@ -16,7 +16,7 @@ STransferCounter* DueCounter(CTransferList& transfers, const std::string& name, 
     STransferCounter* counter = record ? &(*record)[which] : nullptr;
     if (!counter || !counter->periodicReset)
         return nullptr;
-    counter->resetDay = std::max<BYTE>(counter->resetDay, 1);
+    counter->resetDay = std::max(counter->resetDay, kFirstResetDay);
     DATETIME now{};
     DosGetDateTime(&now);
     return counter->IsResetDue(now) ? counter : nullptr;

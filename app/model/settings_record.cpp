@@ -8,7 +8,16 @@ namespace {
 
 constexpr const char* kKey = "Settings";
 constexpr USHORT kSavedVersion = 8;
-constexpr USHORT kVersionOfDefaults = 7;
+
+// The record versions that brought new fields; an older record gets their defaults.
+constexpr USHORT kJumpToRunningVersion = 3;
+constexpr USHORT kScrollBarsAndScalesVersion = 4;
+constexpr USHORT kSaveCyclicallyVersion = 5;
+constexpr USHORT kTitlesAndColumnsVersion = 6;
+constexpr USHORT kShutdownQuestionAndLinesVersion = 7;
+
+// The defaults stand for a record that needs no upgrade.
+constexpr USHORT kVersionOfDefaults = kShutdownQuestionAndLinesVersion;
 
 // A version word and 96 bits of fields.
 using Packed = std::array<BYTE, 14>;
@@ -95,21 +104,21 @@ void Unpack(const Packed& bytes, SSettingsRec& record)
 
 void Upgrade(SSettingsRec& record, USHORT version)
 {
-    if (version < 3)
+    if (version < kJumpToRunningVersion)
         record.jumpToRunning = true;
-    if (version < 4) {
+    if (version < kScrollBarsAndScalesVersion) {
         record.normal.channelScrollBars = record.mini.channelScrollBars = {ScrollBarMode::Never, ScrollBarMode::Never};
         record.normal.userScrollBars = record.mini.userScrollBars = {};
         record.mainScale = record.statisticsScale = {};
     }
-    if (version < 5)
+    if (version < kSaveCyclicallyVersion)
         record.saveCyclically = false;
-    if (version < 6) {
+    if (version < kTitlesAndColumnsVersion) {
         record.normal.showTitles = record.mini.showTitles = false;
         record.normal.columnMask = kEveryColumn;
         record.mini.columnMask = kFirstThreeColumns;
     }
-    if (version < 7) {
+    if (version < kShutdownQuestionAndLinesVersion) {
         record.noShutdownQuestion = false;
         record.normal.showLines = record.mini.showLines = true;
     }

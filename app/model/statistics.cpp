@@ -68,7 +68,8 @@ void ReadCounters(platform::ByteView value, STransferStat& record)
     for (STransferCounter& counter : record.counters) {
         if (reader.Remaining() != 0)
             ReadAmounts(reader, counter);
-        SetFlags(counter, value.size() == kTwoRecordsWithoutFlags ? 1 << kResetDayShift : reader.Read<BYTE>());
+        SetFlags(
+            counter, value.size() == kTwoRecordsWithoutFlags ? kFirstResetDay << kResetDayShift : reader.Read<BYTE>());
     }
 }
 

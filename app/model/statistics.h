@@ -13,6 +13,9 @@ struct SNationalSettings;
 enum class Counter : BYTE { Total, Monthly };
 inline constexpr std::array kCounters{Counter::Total, Counter::Monthly};
 
+// The day of the month a periodic reset falls on unless another is set.
+inline constexpr BYTE kFirstResetDay = 1;
+
 // What the profile keeps of one counter.
 struct STransferRec {
     double resetTime = 0; // a point in time

@@ -37,6 +37,9 @@ constexpr ULONG kLargestExitCode = 255;
 
 constexpr std::string_view kStartLine = "START MORVEX :";
 constexpr std::size_t kVersionTextColumn = 19;
+// A version number is major * kMajorStep + minor * kMinorStep + release.
+constexpr ULONG kMajorStep = 10000;
+constexpr ULONG kMinorStep = 100;
 constexpr ULONG kLastVersionWithoutDialIn = 30302;
 constexpr std::string_view kMonths[] = {
     "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -103,9 +106,9 @@ std::optional<SDriverVersion> ParseStartLine(std::string_view line)
     Skip(line, kVersionTextColumn);
     SDriverVersion version{std::string(line)};
     Skip(line, 1);
-    version.number = TakeNumber(line) * 10000;
+    version.number = TakeNumber(line) * kMajorStep;
     Skip(line, 1);
-    version.number += TakeNumber(line) * 100;
+    version.number += TakeNumber(line) * kMinorStep;
     version.number += ParseRelease(line);
     return version;
 }

@@ -46,18 +46,29 @@ constexpr std::size_t SizeUpTo(std::size_t fieldOffset)
 constexpr std::size_t kFirstSize = SizeUpTo(offsetof(Record, idCoupled));
 constexpr Form kFirstForm{sizeof(ULONG), kFirstSize, sizeof(ULONG) + kFirstSize};
 
+constexpr std::size_t kCouplingSize = SizeUpTo(offsetof(Record, flOptions));
+constexpr std::size_t kOptionsSize = SizeUpTo(offsetof(Record, offTitles));
+constexpr std::size_t kTitlesSize = SizeUpTo(offsetof(Record, offSelAtt));
+
+// The versions before the direct ones; each added fields at the end.
+struct EarlyForm {
+    ULONG version;
+    Form form;
+};
+
+constexpr EarlyForm kEarlyForms[] = {
+    {kFirstVersion, kFirstForm},
+    {10, {kMaskOffset, kFirstSize, kMaskOffset + kFirstSize}},
+    {11, {kMaskOffset, kCouplingSize, kMaskOffset + kCouplingSize}},
+    {12, {kMaskOffset, kOptionsSize, kOptionsSize}},
+    {13, {kMaskOffset, kTitlesSize, kTitlesSize}},
+};
+
 Form FormOf(ULONG version)
 {
-    constexpr std::size_t kSize11 = SizeUpTo(offsetof(Record, flOptions));
-    constexpr std::size_t kSize12 = SizeUpTo(offsetof(Record, offTitles));
-    constexpr std::size_t kSize13 = SizeUpTo(offsetof(Record, offSelAtt));
-    switch (version) {
-    case kFirstVersion: return kFirstForm;
-    case 10: return {kMaskOffset, kFirstSize, kMaskOffset + kFirstSize};
-    case 11: return {kMaskOffset, kSize11, kMaskOffset + kSize11};
-    case 12: return {kMaskOffset, kSize12, kSize12};
-    case 13: return {kMaskOffset, kSize13, kSize13};
-    }
+    for (const auto& early : kEarlyForms)
+        if (early.version == version)
+            return early.form;
     if (version < kFirstDirectVersion)
         return {};
     return {kMaskOffset, SizeUpTo(version < kVersionWithText ? offsetof(Record, cyTextLine) : sizeof(Record)), 0};

@@ -29,7 +29,7 @@ MRESULT COVList::WndProc(ULONG message, MPARAM mp1, MPARAM mp2)
 
     switch (message) {
     case WM_PAINT: OnPaint(); return 0;
-    case WM_ENABLE: m_metrics.style = (m_metrics.style & ~WS_DISABLED) | (mp1 ? 0 : WS_DISABLED); return 0;
+    case WM_ENABLE: OnEnable(mp1 != 0); return 0;
     case WM_SETFOCUS: OnFocus(HWNDFROMMP(mp1), SHORT1FROMMP(mp2) != 0); return 0;
     case WM_SETWINDOWPARAMS: return SetWindowParams(*PointerFromMp<const WNDPARAMS>(mp1));
     case WM_QUERYWINDOWPARAMS: return QueryWindowParams(*PointerFromMp<WNDPARAMS>(mp1));
@@ -108,6 +108,11 @@ MRESULT COVList::OnTimer(MPARAM mp1, MPARAM mp2)
         return CScroll::WndProc(WM_TIMER, mp1, mp2);
     }
     return 0;
+}
+
+void COVList::OnEnable(bool enabled)
+{
+    m_metrics.style = (m_metrics.style & ~WS_DISABLED) | (enabled ? 0 : WS_DISABLED);
 }
 
 void COVList::OnFocus(HWND other, bool gained)
