@@ -50,14 +50,6 @@ void CSpinDate::SetText()
     Report();
 }
 
-void CSpinDate::Ctrl(USHORT id, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(id, direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
 void CSpinDate::Arrow(USHORT id, LONG direction)
 {
     if (m_pair.IsBound())

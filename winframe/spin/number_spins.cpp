@@ -46,15 +46,7 @@ void CSpin1::SetText()
     Report();
 }
 
-void CSpin1::Ctrl(USHORT, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
-void CSpin1::Arrow(LONG direction)
+void CSpin1::Arrow(USHORT, LONG direction)
 {
     const std::optional<ULONG> cursor = CursorOf(m_field);
     if (!cursor)
@@ -112,14 +104,6 @@ void CSpin2::SetText()
     SetIfChanged(m_pair.FirstField(), special ? "" : WholeText());
     SetIfChanged(m_pair.SecondField(), special ? *special : FractionText());
     Report();
-}
-
-void CSpin2::Ctrl(USHORT id, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(id, direction);
-    else if (IsEdit(code))
-        Parse();
 }
 
 void CSpin2::Arrow(USHORT id, LONG direction)

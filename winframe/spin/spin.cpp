@@ -63,6 +63,14 @@ LONG CSpin::ArrowDirection(USHORT code)
     }
 }
 
+void CSpin::Ctrl(USHORT id, USHORT code, MPARAM)
+{
+    if (const LONG direction = ArrowDirection(code))
+        Arrow(id, direction);
+    else if (IsEdit(code))
+        Parse();
+}
+
 HWND CSpin::Attach(HWND owner, USHORT id, ULONG styles)
 {
     const HWND spinButton = WinWindowFromID(owner, id);

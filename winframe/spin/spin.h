@@ -38,8 +38,16 @@ public:
     // Which field of "00:00" or "00:00:00" holds the cursor.
     static ULONG FieldFromPos(bool threeParts, ULONG position);
 
+    // An arrow goes to Arrow, a text the user changed to Parse; other notifications are ignored.
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override;
+
 protected:
     CSpin() = default;
+
+    // Moves the value one way for an arrow of the spin button with that id.
+    virtual void Arrow(USHORT id, LONG direction) = 0;
+    // Takes the value from the text the user typed.
+    virtual void Parse() = 0;
 
     // What a notification means: 1 or -1 for an arrow, else 0; and whether the user, not this object, changed a text.
     static LONG ArrowDirection(USHORT code);

@@ -33,15 +33,7 @@ void CSpinTime::SetText()
     Report();
 }
 
-void CSpinTime::Ctrl(USHORT, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
-void CSpinTime::Arrow(LONG direction)
+void CSpinTime::Arrow(USHORT, LONG direction)
 {
     if (const std::optional<ULONG> cursor = CursorOf(m_field))
         ShowKeepingSelection(m_field, Moved(kSecondsPerField[FieldFromPos(m_withSeconds, *cursor)], direction));
