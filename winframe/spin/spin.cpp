@@ -130,7 +130,7 @@ void CSpin::ShowKeepingSelection(HWND field, LONG value)
 
 void CSpin::SetIfChanged(HWND field, const std::string& text)
 {
-    if (!field || TextOf(field) == text)
+    if (!field || RyWindowText(field) == text)
         return;
     m_settingText = true;
     WinSetWindowText(field, text.c_str());
@@ -149,13 +149,6 @@ std::optional<ULONG> CSpin::CursorOf(HWND field)
     if (SHORT2FROMMR(selection) - SHORT1FROMMR(selection) > 1)
         return std::nullopt;
     return SHORT1FROMMR(selection);
-}
-
-std::string CSpin::TextOf(HWND field)
-{
-    std::string text(WinQueryWindowTextLength(field) + 1, '\0');
-    text.resize(WinQueryWindowText(field, static_cast<LONG>(text.size()), text.data()));
-    return text;
 }
 
 std::vector<LONG> CSpin::ParseNumbers(std::string_view text, char separator)

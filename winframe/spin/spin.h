@@ -4,6 +4,7 @@
 
 #include "platform/controls/controls.h"
 #include "winframe/window/spin_object.h"
+#include "winframe/window/window_tree.h"
 
 #include <optional>
 #include <string>
@@ -76,7 +77,6 @@ protected:
 
     // The cursor's position; nothing while more than one character is selected.
     static std::optional<ULONG> CursorOf(HWND field);
-    static std::string TextOf(HWND field);
     // The numbers at the start of a text that have the separator between them. Those too large for a LONG become its
     // largest value.
     static std::vector<LONG> ParseNumbers(std::string_view text, char separator);

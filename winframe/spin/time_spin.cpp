@@ -41,7 +41,7 @@ void CSpinTime::Arrow(USHORT, LONG direction)
 
 void CSpinTime::Parse()
 {
-    const std::vector<LONG> parts = ParseNumbers(TextOf(m_field), m_separator);
+    const std::vector<LONG> parts = ParseNumbers(RyWindowText(m_field), m_separator);
     const std::size_t fields = m_withSeconds ? 3 : 2;
     if (parts.size() < fields)
         return;
