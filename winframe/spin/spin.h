@@ -83,8 +83,10 @@ protected:
 
 private:
     static constexpr const char* kDefaultOffText = "Aus";
+    // The largest value until SetLimits gives another: all 24 bits set, 16777215.
+    static constexpr LONG kDefaultMaximum = 0xFFFFFF;
 
-    LONG m_maximum = 0xFFFFFF;
+    LONG m_maximum = kDefaultMaximum;
     LONG m_minimum = 0;
     LONG m_value = 0;
     LONG m_step = 1;
