@@ -15,6 +15,7 @@ public:
     void SetWithYear(bool withYear) { m_withYear = withYear; }
     void SetOnOff(bool visible) { m_pair.SetOnOff(visible); }
     void SetText() override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
     void AdjustPos(SWP& position, USHORT id, HWND) override { m_pair.AdjustPos(position, id); }
 
 private:

@@ -31,6 +31,7 @@ public:
     void SetHandle(HWND owner, USHORT id);
     void SetSeparator(char separator) { m_separator = separator; }
     void SetText() override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
 
 private:
     void Arrow(USHORT id, LONG direction) override;
@@ -48,6 +49,7 @@ public:
     void SetHandle(HWND owner, USHORT wholeId, USHORT fractionId, HWND companion = NULLHANDLE);
     void SetOnOff(bool visible) { m_pair.SetOnOff(visible); }
     void SetText() override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
     void AdjustPos(SWP& position, USHORT id, HWND) override { m_pair.AdjustPos(position, id); }
 
 private:

@@ -11,6 +11,7 @@ public:
     void SetSeparator(char separator) { m_separator = separator; }
     void SetWithSeconds(bool withSeconds) { m_withSeconds = withSeconds; }
     void SetText() override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
 
 private:
     void Arrow(USHORT id, LONG direction) override;
