@@ -2,15 +2,13 @@
 
 #include "platform/kernel/memory.h"
 #include "platform/window/win.h"
+#include "winframe/window/window_tree.h"
 
 #include <cstring>
 
 std::string ControlText(HWND dialog, USHORT id)
 {
-    HWND control = WinWindowFromID(dialog, id);
-    std::string text(WinQueryWindowTextLength(control) + 1, '\0');
-    text.resize(WinQueryWindowText(control, static_cast<LONG>(text.size()), text.data()));
-    return text;
+    return RyWindowText(WinWindowFromID(dialog, id));
 }
 
 void CopyToClipboard(HAB anchorBlock, const std::string& text)

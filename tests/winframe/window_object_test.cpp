@@ -133,6 +133,16 @@ TEST_F(WindowObject, ItemOperations)
     EXPECT_EQ(TextOf(main->Item(kCombo)), "b");
     EXPECT_FALSE(main->SelectHandleItem(kCombo, 2));
     EXPECT_EQ(TextOf(main->Item(kCombo)), "");
+
+    // A long typed text that only starts with an item is no item.
+    const std::string item(255, 'x');
+    const char* const longTexts[] = {item.c_str(), ""};
+    main->FillList(kCombo, longTexts);
+    WinSendMsg(WinWindowFromID(main->Item(kCombo), CBID_EDIT), EM_SETTEXTLIMIT, MPFROMSHORT(400), 0);
+    WinSetDlgItemText(main->Window(), kCombo, (item + "xy").c_str());
+    ASSERT_EQ(TextOf(main->Item(kCombo)).size(), item.size() + 2);
+    main->Unselect(kCombo);
+    EXPECT_EQ(TextOf(main->Item(kCombo)), "");
 }
 
 TEST_F(WindowObject, AChildInheritsFromItsParentAndNamesAreCut)

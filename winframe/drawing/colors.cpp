@@ -104,6 +104,11 @@ void RySetColors(HPS space, ULONG foregroundRgb, ULONG backgroundRgb)
     RySetColor(foregroundRgb, space, 100, kColorIsRgb);
 }
 
+ULONG RyScaleRgb(ULONG rgb, ULONG percent)
+{
+    return Scaled(Split(rgb), percent);
+}
+
 LONG RyShade(LONG rgb, ULONG percent)
 {
     Components components = Split(static_cast<ULONG>(rgb));

@@ -16,3 +16,6 @@ void RySetColors(HPS space, ULONG foregroundRgb, ULONG backgroundRgb);
 
 // The colour at `percent` of its brightness, for 3-D edges. Brightening stops where the hue would change.
 LONG RyShade(LONG rgb, ULONG percent);
+
+// Each component at `percent` of its value, at most 255.
+ULONG RyScaleRgb(ULONG rgb, ULONG percent);

@@ -1,5 +1,6 @@
 #include "winframe/logo/logo_picture.h"
 
+#include "winframe/drawing/colors.h"
 #include "winframe/drawing/fonts.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr LONG kTableSize = 16;
 constexpr LONG kSideRgb = 0xB91AFF;
 constexpr LONG kBlueRgb = 0x0800AA;
 constexpr LONG kBlackRgb = 0x000000;
-constexpr LONG kShadowPercent = 75;
+constexpr ULONG kShadowPercent = 75;
 
 constexpr LONG kWidthPercent = 90;
 constexpr LONG kHeightPerDepth = 15;
@@ -40,14 +41,6 @@ struct SSolidColors {
     LONG back;
     LONG sides;
 };
-
-LONG Darkened(LONG rgb)
-{
-    LONG result = 0;
-    for (int shift : {0, 8, 16})
-        result |= ((rgb >> shift & 0xFF) * kShadowPercent / 100) << shift;
-    return result;
-}
 
 void SetFont(HPS space)
 {
@@ -112,7 +105,7 @@ void CRyLogoPicture::SetBackground(LONG rgb)
     GpiQueryLogColorTable(m_space, 0, 0, kTableSize, table);
     table[kSideColor] = kSideRgb;
     table[kBackgroundColor] = rgb;
-    table[kShadowColor] = Darkened(rgb);
+    table[kShadowColor] = static_cast<LONG>(RyScaleRgb(static_cast<ULONG>(rgb), kShadowPercent));
     table[kBlueFace] = kBlueRgb;
     table[kBlackFace] = kBlackRgb;
     GpiCreateLogColorTable(m_space, 0, LCOLF_CONSECRGB, 0, kTableSize, table);

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The slanted ends of a polygon tab that sticks out sideways take about a fifth of its width, so such a tab is made
+// 150/121 as wide as its text (about a quarter more) for the text to keep its room between them.
+constexpr LONG kPolygonWidthScale = 150;
+constexpr LONG kPolygonWidthBase = 121;
+
 struct STabMeasures {
     LONG height = 0;
     LONG padding = 0;
@@ -44,7 +49,7 @@ LONG TabWidth(LONG textWidth, LONG padding, ULONG style, bool sideways)
     if (sideways && style & BKS_ROUNDEDTABS)
         return textWidth + padding * 3 / 2;
     if (sideways && style & BKS_POLYGONTABS)
-        return padding + textWidth * 150 / 121;
+        return padding + textWidth * kPolygonWidthScale / kPolygonWidthBase;
     return textWidth + padding;
 }
 

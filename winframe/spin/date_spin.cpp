@@ -50,14 +50,6 @@ void CSpinDate::SetText()
     Report();
 }
 
-void CSpinDate::Ctrl(USHORT id, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(id, direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
 void CSpinDate::Arrow(USHORT id, LONG direction)
 {
     if (m_pair.IsBound())
@@ -68,8 +60,9 @@ void CSpinDate::Arrow(USHORT id, LONG direction)
 
 void CSpinDate::Parse()
 {
-    const std::string text =
-        m_pair.IsBound() ? TextOf(m_pair.FirstField()) + m_separator + TextOf(m_pair.SecondField()) : TextOf(m_field);
+    const std::string text = m_pair.IsBound()
+        ? RyWindowText(m_pair.FirstField()) + m_separator + RyWindowText(m_pair.SecondField())
+        : RyWindowText(m_field);
     const std::vector<LONG> parts = ParseNumbers(text, m_separator);
     if (parts.size() <= (m_withYear ? kYearField : kMonthField))
         return;

@@ -15,7 +15,7 @@ public:
     void SetWithYear(bool withYear) { m_withYear = withYear; }
     void SetOnOff(bool visible) { m_pair.SetOnOff(visible); }
     void SetText() override;
-    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
     void AdjustPos(SWP& position, USHORT id, HWND) override { m_pair.AdjustPos(position, id); }
 
 private:
@@ -25,8 +25,8 @@ private:
         ULONG year = 0;
     };
 
-    void Arrow(USHORT id, LONG direction);
-    void Parse();
+    void Arrow(USHORT id, LONG direction) override;
+    void Parse() override;
 
     ULONG FirstDay() const;
     SDate Date() const;

@@ -46,15 +46,7 @@ void CSpin1::SetText()
     Report();
 }
 
-void CSpin1::Ctrl(USHORT, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
-void CSpin1::Arrow(LONG direction)
+void CSpin1::Arrow(USHORT, LONG direction)
 {
     const std::optional<ULONG> cursor = CursorOf(m_field);
     if (!cursor)
@@ -70,7 +62,7 @@ void CSpin1::Arrow(LONG direction)
 void CSpin1::Parse()
 {
     const HWND field = m_field;
-    const std::string typed = TextOf(field);
+    const std::string typed = RyWindowText(field);
     if (Decimals() == 0) {
         ParseInteger(typed);
         return;
@@ -84,7 +76,7 @@ void CSpin1::Parse()
     Value(std::int64_t{parts[0]} * Factor() + (hasFraction ? parts[1] : 0));
 
     // The fraction is shown with leading zeros; the next digit belongs behind the one just typed.
-    if (const std::string shown = TextOf(field); typingFraction && shown != typed) {
+    if (const std::string shown = RyWindowText(field); typingFraction && shown != typed) {
         const auto end = static_cast<LONG>(shown.size());
         WinSendMsg(field, EM_SETSEL, MPFROM2SHORT(end, end), 0);
     }
@@ -114,14 +106,6 @@ void CSpin2::SetText()
     Report();
 }
 
-void CSpin2::Ctrl(USHORT id, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(id, direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
 void CSpin2::Arrow(USHORT id, LONG direction)
 {
     const std::int64_t value = Value();
@@ -135,8 +119,8 @@ void CSpin2::Arrow(USHORT id, LONG direction)
 
 void CSpin2::Parse()
 {
-    const std::vector<LONG> whole = ParseNumbers(TextOf(m_pair.FirstField()), '\0');
-    const std::vector<LONG> fraction = ParseNumbers(TextOf(m_pair.SecondField()), '\0');
+    const std::vector<LONG> whole = ParseNumbers(RyWindowText(m_pair.FirstField()), '\0');
+    const std::vector<LONG> fraction = ParseNumbers(RyWindowText(m_pair.SecondField()), '\0');
     if (!whole.empty() && !fraction.empty())
         Value(std::int64_t{whole[0]} * Factor() + fraction[0]);
 }

@@ -31,11 +31,11 @@ public:
     void SetHandle(HWND owner, USHORT id);
     void SetSeparator(char separator) { m_separator = separator; }
     void SetText() override;
-    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
 
 private:
-    void Arrow(LONG direction);
-    void Parse();
+    void Arrow(USHORT id, LONG direction) override;
+    void Parse() override;
     void ParseInteger(std::string_view text);
 
     HWND m_field = NULLHANDLE;
@@ -49,12 +49,12 @@ public:
     void SetHandle(HWND owner, USHORT wholeId, USHORT fractionId, HWND companion = NULLHANDLE);
     void SetOnOff(bool visible) { m_pair.SetOnOff(visible); }
     void SetText() override;
-    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
     void AdjustPos(SWP& position, USHORT id, HWND) override { m_pair.AdjustPos(position, id); }
 
 private:
-    void Arrow(USHORT id, LONG direction);
-    void Parse();
+    void Arrow(USHORT id, LONG direction) override;
+    void Parse() override;
 
     CSpinPair m_pair;
 };

@@ -63,6 +63,14 @@ LONG CSpin::ArrowDirection(USHORT code)
     }
 }
 
+void CSpin::Ctrl(USHORT id, USHORT code, MPARAM)
+{
+    if (const LONG direction = ArrowDirection(code))
+        Arrow(id, direction);
+    else if (IsEdit(code))
+        Parse();
+}
+
 HWND CSpin::Attach(HWND owner, USHORT id, ULONG styles)
 {
     const HWND spinButton = WinWindowFromID(owner, id);
@@ -122,7 +130,7 @@ void CSpin::ShowKeepingSelection(HWND field, LONG value)
 
 void CSpin::SetIfChanged(HWND field, const std::string& text)
 {
-    if (!field || TextOf(field) == text)
+    if (!field || RyWindowText(field) == text)
         return;
     m_settingText = true;
     WinSetWindowText(field, text.c_str());
@@ -141,13 +149,6 @@ std::optional<ULONG> CSpin::CursorOf(HWND field)
     if (SHORT2FROMMR(selection) - SHORT1FROMMR(selection) > 1)
         return std::nullopt;
     return SHORT1FROMMR(selection);
-}
-
-std::string CSpin::TextOf(HWND field)
-{
-    std::string text(WinQueryWindowTextLength(field) + 1, '\0');
-    text.resize(WinQueryWindowText(field, static_cast<LONG>(text.size()), text.data()));
-    return text;
 }
 
 std::vector<LONG> CSpin::ParseNumbers(std::string_view text, char separator)

@@ -4,6 +4,7 @@
 
 #include "platform/controls/controls.h"
 #include "winframe/window/spin_object.h"
+#include "winframe/window/window_tree.h"
 
 #include <optional>
 #include <string>
@@ -38,8 +39,16 @@ public:
     // Which field of "00:00" or "00:00:00" holds the cursor.
     static ULONG FieldFromPos(bool threeParts, ULONG position);
 
+    // An arrow goes to Arrow, a text the user changed to Parse; other notifications are ignored.
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override;
+
 protected:
     CSpin() = default;
+
+    // Moves the value one way for an arrow of the spin button with that id.
+    virtual void Arrow(USHORT id, LONG direction) = 0;
+    // Takes the value from the text the user typed.
+    virtual void Parse() = 0;
 
     // What a notification means: 1 or -1 for an arrow, else 0; and whether the user, not this object, changed a text.
     static LONG ArrowDirection(USHORT code);
@@ -68,15 +77,16 @@ protected:
 
     // The cursor's position; nothing while more than one character is selected.
     static std::optional<ULONG> CursorOf(HWND field);
-    static std::string TextOf(HWND field);
     // The numbers at the start of a text that have the separator between them. Those too large for a LONG become its
     // largest value.
     static std::vector<LONG> ParseNumbers(std::string_view text, char separator);
 
 private:
     static constexpr const char* kDefaultOffText = "Aus";
+    // The largest value until SetLimits gives another: all 24 bits set, 16777215.
+    static constexpr LONG kDefaultMaximum = 0xFFFFFF;
 
-    LONG m_maximum = 0xFFFFFF;
+    LONG m_maximum = kDefaultMaximum;
     LONG m_minimum = 0;
     LONG m_value = 0;
     LONG m_step = 1;

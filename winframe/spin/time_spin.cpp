@@ -33,15 +33,7 @@ void CSpinTime::SetText()
     Report();
 }
 
-void CSpinTime::Ctrl(USHORT, USHORT code, MPARAM)
-{
-    if (const LONG direction = ArrowDirection(code))
-        Arrow(direction);
-    else if (IsEdit(code))
-        Parse();
-}
-
-void CSpinTime::Arrow(LONG direction)
+void CSpinTime::Arrow(USHORT, LONG direction)
 {
     if (const std::optional<ULONG> cursor = CursorOf(m_field))
         ShowKeepingSelection(m_field, Moved(kSecondsPerField[FieldFromPos(m_withSeconds, *cursor)], direction));
@@ -49,7 +41,7 @@ void CSpinTime::Arrow(LONG direction)
 
 void CSpinTime::Parse()
 {
-    const std::vector<LONG> parts = ParseNumbers(TextOf(m_field), m_separator);
+    const std::vector<LONG> parts = ParseNumbers(RyWindowText(m_field), m_separator);
     const std::size_t fields = m_withSeconds ? 3 : 2;
     if (parts.size() < fields)
         return;

@@ -11,11 +11,11 @@ public:
     void SetSeparator(char separator) { m_separator = separator; }
     void SetWithSeconds(bool withSeconds) { m_withSeconds = withSeconds; }
     void SetText() override;
-    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override;
+    void Ctrl(USHORT id, USHORT code, MPARAM mp2) override { CSpin::Ctrl(id, code, mp2); }
 
 private:
-    void Arrow(LONG direction);
-    void Parse();
+    void Arrow(USHORT id, LONG direction) override;
+    void Parse() override;
     LONG Moved(LONG increment, LONG direction) const;
 
     HWND m_field = NULLHANDLE;

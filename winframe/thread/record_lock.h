@@ -6,7 +6,12 @@
 
 class CRyMutex {
 public:
-    CRyMutex() { DosCreateMutexSem(nullptr, &m_handle, 0, false); }
+    // Throws the APIRET when the system gives no mutex.
+    CRyMutex()
+    {
+        if (const APIRET error = DosCreateMutexSem(nullptr, &m_handle, 0, false))
+            throw error;
+    }
     CRyMutex(const CRyMutex&) = delete;
     CRyMutex& operator=(const CRyMutex&) = delete;
     ~CRyMutex() { DosCloseMutexSem(m_handle); }

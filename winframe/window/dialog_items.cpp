@@ -3,6 +3,7 @@
 
 #include "base/trap/trap_frame.h"
 #include "platform/controls/controls.h"
+#include "winframe/window/window_tree.h"
 
 #include <cstring>
 
@@ -62,9 +63,9 @@ void CRyGlobWin::Unselect(USHORT id)
     }
 
     // A combo box keeps a typed text only if that names one of its items.
-    char text[256] = "";
-    WinQueryDlgItemText(Window(), id, sizeof text, text);
-    if (SendForIndex(Window(), id, LM_SEARCHSTRING, MPFROM2SHORT(LSS_CASESENSITIVE, LIT_FIRST), MPFROMP(text)) < 0)
+    const std::string text = RyWindowText(WinWindowFromID(Window(), id));
+    if (SendForIndex(Window(), id, LM_SEARCHSTRING, MPFROM2SHORT(LSS_CASESENSITIVE, LIT_FIRST), MPFROMP(text.c_str()))
+        < 0)
         WinSetDlgItemText(Window(), id, "");
 }
 

@@ -4,6 +4,13 @@
 #include "platform/kernel/dos.h"
 #include "winframe/window/control_type.h"
 
+std::string RyWindowText(HWND window)
+{
+    std::string text(WinQueryWindowTextLength(window) + 1, '\0');
+    text.resize(WinQueryWindowText(window, static_cast<LONG>(text.size()), text.data()));
+    return text;
+}
+
 void RyChangeStyle(HWND window, ULONG add, ULONG remove)
 {
     WinSetWindowBits(window, QWL_STYLE, add, add | remove);

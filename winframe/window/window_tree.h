@@ -3,6 +3,7 @@
 
 #include "platform/window/win.h"
 
+#include <string>
 #include <vector>
 
 inline HWND RyParent(HWND window)
@@ -17,6 +18,9 @@ inline USHORT RyWindowId(HWND window)
 {
     return WinQueryWindowUShort(window, QWS_ID);
 }
+
+// The whole text, however long.
+std::string RyWindowText(HWND window);
 
 void RyChangeStyle(HWND window, ULONG add, ULONG remove);
 
