@@ -56,6 +56,8 @@ public:
     const std::string& DriverLibrary() const { return m_driver.library; }
     bool IsDriverStarting() const { return m_driver.state == DriverState::Starting; }
     bool IsDriverStarted() const { return m_driver.state == DriverState::Started && !m_closing; }
+    // From the moment the close is agreed to until the window object goes.
+    bool IsClosing() const { return m_closing; }
     // Refused, with the answer of an unbound driver, once the window is closing.
     ULONG SendToDriver(const char* command, const char* argument = nullptr) const;
     TraceFileMode DriverTraceMode() const { return m_driver.traceMode; }

@@ -177,8 +177,12 @@ void CTransfersDlg::Command(USHORT id, USHORT, bool)
         DeleteData(counter);
 }
 
+// A click still queued when the close began must not ask: nobody may be there to answer, and the close would wait
+// for the answer, the driver's stop included.
 bool CTransfersDlg::UserAgrees(const std::string& question, const char* title) const
 {
+    if (Main().IsClosing())
+        return false;
     return WinMessageBox(HWND_DESKTOP, Window(), question.c_str(), title, 0, MB_YESNOCANCEL | MB_MOVEABLE) == MBID_YES;
 }
 

@@ -88,6 +88,32 @@ TEST_F(StatisticsPages, DeletingDataResetsOneCounterWhereverItsRowHasMoved)
     EXPECT_EQ(Amounts().SelectedRow(), 5);
 }
 
+TEST_F(StatisticsPages, AClickQueuedWhenTheCloseBeginsAsksNothing)
+{
+    OpenPage(kStatisticsPage);
+    Amounts().SetEmphasis(2, OVLK_SELECTION);
+    for (USHORT button : {kDeleteDataButton, kDeleteUserButton})
+        WinPostMsg(Page(), WM_COMMAND, MPFROMSHORT(button), MPFROM2SHORT(CMDSRC_PUSHBUTTON, false));
+    // A question would hold the close for ever, so this answers it, or otherwise runs once the close is over.
+    bool checked = false;
+    WhenIdle([&] {
+        checked = true;
+        HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+        if (WinWindowFromID(active, kMessageBoxTextId)) {
+            ADD_FAILURE() << "asked while closing";
+            WinDismissDlg(active, MBID_NO);
+        }
+        WinPostMsg(Main().Frame(), WM_NULL, 0, 0);
+    });
+    EXPECT_EQ(Main().PreClose(kCloseFromSystem), 0u);
+    if (QMSG message; !checked)
+        WinGetMsg(Anchor(), &message, NULLHANDLE, 0, 0);
+
+    const STransferStat* kept = Main().Model().Transfers().Find("m!");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->counters[0].traffic.received, 100u);
+}
+
 TEST_F(StatisticsPages, DeletingAUserRemovesRowsAndKeysAndRenumbersTheOthers)
 {
     Main().SaveApplication();
