@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kStepsPerSession = 1000;
 constexpr std::size_t kAllowedGrowth = 2 << 20;
+// Longer than one turn of the logo, in steps shorter than its frames.
+constexpr ULONG kLogoTurnMilliseconds = 4000;
+constexpr ULONG kClockStepMilliseconds = 10;
 
 ULONG FromEnvironment(const char* name, ULONG fallback)
 {
@@ -135,6 +138,22 @@ private:
 
 class RandomWalk : public test::MainWindowTest {
 protected:
+    // Cairo keeps the scaled fonts of the logo's frames, a fixed set for one turn. Without this, the first session in
+    // which the About box stays open long enough would count them as growth.
+    void TurnTheLogoOnce()
+    {
+        Store(CMain::kProfileApplication, CMain::kLibraryKey, TARVOLIN_BIN_DIR "/zendrik.so");
+        Start();
+        WhenIdle([this] {
+            for (ULONG elapsed = 0; elapsed < kLogoTurnMilliseconds; elapsed += kClockStepMilliseconds)
+                AdvanceClock(kClockStepMilliseconds);
+            WinDismissDlg(WinQueryActiveWindow(HWND_DESKTOP), DID_OK);
+        });
+        Choose(kAboutItem);
+        Quit();
+        Forget();
+    }
+
     // From the program's start until the walk closes it or the system shuts down.
     void RunSession(ULONG seed)
     {
@@ -169,6 +188,7 @@ protected:
 TEST_F(RandomWalk, FindsNoFaultAndLeavesNothingBehind)
 {
     ULONG seed = FromEnvironment("TARVOLIN_WALK_SEED", 1);
+    TurnTheLogoOnce();
     RunSession(seed);
     std::size_t heapAfterFirst = HeapInUse();
     for (ULONG session = 1; session < FromEnvironment("TARVOLIN_WALK_SESSIONS", 2); ++session)
