@@ -90,7 +90,10 @@ struct WheelTurned {
 struct KeyChanged {
     HostWindow window = 0;
     HostKey key = HostKey::Character;
-    char32_t symbol = 0;    // what is on the key, in lower case: 'a' also for Ctrl+A; 0 for named keys but Space
+    // What the key gives by the host's keymap with the Shift, AltGr and layout in effect, also while Ctrl or Alt keeps
+    // it from typing: 'a' for Ctrl+A, 'A' for Ctrl+Shift+A, '+' for Ctrl+Shift+= on a US keyboard. 0 for named keys but
+    // Space.
+    char32_t symbol = 0;
     char32_t character = 0; // the printable character that the press types; 0 with Ctrl or Alt and on release
     BYTE scanCode = 0;
     bool down = false;

@@ -8,11 +8,10 @@ namespace platform {
 
 namespace {
 
+// The character stands for what the keymap gives, Shift included.
 char32_t SymbolOf(HostKey key, char32_t character)
 {
-    if (key == HostKey::Space)
-        return U' ';
-    return character >= U'A' && character <= U'Z' ? character - U'A' + U'a' : character;
+    return key == HostKey::Space ? U' ' : character;
 }
 
 } // namespace

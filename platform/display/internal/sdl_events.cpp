@@ -43,14 +43,17 @@ std::set<HostWindow> SdlEvents::Drain()
 
 void SdlEvents::Handle(const SDL_Event& event)
 {
+    // The server's key event is the one just before, or none is known.
+    const std::optional<char32_t> keymapCharacter = std::exchange(m_keymapCharacter, std::nullopt);
     switch (event.type) {
     case SDL_WINDOWEVENT: return OnWindow(event.window);
     case SDL_MOUSEMOTION: return OnMotion(event.motion);
     case SDL_MOUSEWHEEL: return OnWheel(event.wheel);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return OnKey(event.key);
+    case SDL_KEYUP: return OnKey(event.key, keymapCharacter);
     case SDL_TEXTINPUT: return OnText(event.text);
     case SDL_SYSWMEVENT:
+        m_keymapCharacter = x11::KeyCharacterOf(*event.syswm.msg);
         if (const auto pointer = x11::PointerEventOf(*event.syswm.msg))
             OnPointer(*pointer);
     }
@@ -156,10 +159,10 @@ void SdlEvents::OnWheel(const SDL_MouseWheelEvent& event)
         m_report(WheelTurned{m_pointerWindow, m_pointer, {event.x, event.y}, m_modifiers});
 }
 
-void SdlEvents::OnKey(const SDL_KeyboardEvent& event)
+void SdlEvents::OnKey(const SDL_KeyboardEvent& event, std::optional<char32_t> keymapCharacter)
 {
     m_modifiers = ModifiersOf(event.keysym.mod);
-    const std::optional<KeyChanged> change = TranslateKey(Find(event.windowID), event);
+    const std::optional<KeyChanged> change = TranslateKey(Find(event.windowID), event, keymapCharacter.value_or(0));
     if (change && change->window)
         m_report(*change);
 }

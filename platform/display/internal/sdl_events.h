@@ -29,7 +29,7 @@ private:
     void OnMotion(const SDL_MouseMotionEvent& event);
     void OnPointer(const x11::PointerEvent& event);
     void OnWheel(const SDL_MouseWheelEvent& event);
-    void OnKey(const SDL_KeyboardEvent& event);
+    void OnKey(const SDL_KeyboardEvent& event, std::optional<char32_t> keymapCharacter);
     void OnText(const SDL_TextInputEvent& event);
     HostWindow Find(Uint32 sdlId) const;
     void LocatePointer(const x11::PointerEvent& event);
@@ -49,6 +49,8 @@ private:
     Uint32 m_buttonsDown = 0;
     bool m_captured = false;
     bool m_grabbed = false;
+    // Of the server's key event, which SDL puts just before its own.
+    std::optional<char32_t> m_keymapCharacter;
 };
 
 } // namespace platform

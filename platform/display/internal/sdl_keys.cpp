@@ -69,6 +69,14 @@ char32_t TakeTypedCharacter()
     return text.empty() ? 0 : TakeUtf8Character(text);
 }
 
+// Without the keymap SDL's key code is what there is, though it is the key's unshifted symbol.
+char32_t SymbolOf(SDL_Keycode code, char32_t typed, char32_t keymapCharacter)
+{
+    if (keymapCharacter)
+        return keymapCharacter;
+    return code & SDLK_SCANCODE_MASK ? typed : static_cast<char32_t>(code);
+}
+
 } // namespace
 
 // The right Alt key is AltGr on most keyboards, where it types characters and must not open menus.
@@ -77,7 +85,7 @@ Modifiers ModifiersOf(Uint16 sdlModifiers)
     return {(sdlModifiers & KMOD_SHIFT) != 0, (sdlModifiers & KMOD_CTRL) != 0, (sdlModifiers & KMOD_LALT) != 0};
 }
 
-std::optional<KeyChanged> TranslateKey(HostWindow window, const SDL_KeyboardEvent& event)
+std::optional<KeyChanged> TranslateKey(HostWindow window, const SDL_KeyboardEvent& event, char32_t keymapCharacter)
 {
     const SDL_Keycode code = event.keysym.sym;
     KeyChanged change{window, KeyOf(code)};
@@ -92,7 +100,7 @@ std::optional<KeyChanged> TranslateKey(HostWindow window, const SDL_KeyboardEven
     if (!change.modifiers.control && !change.modifiers.alt)
         change.character = typed;
     if (change.key == HostKey::Character || change.key == HostKey::Space)
-        change.symbol = code & SDLK_SCANCODE_MASK ? typed : static_cast<char32_t>(code);
+        change.symbol = SymbolOf(code, typed, keymapCharacter);
     if (change.key == HostKey::Character && !change.symbol && !change.character)
         return std::nullopt;
     return change;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -40,6 +41,19 @@ SDL_SysWMinfo InfoOf(SDL_Window* window)
 // A request about a window that the window manager has just taken away must not end the process either.
 int IgnoreError(::Display*, XErrorEvent*)
 {
+    return 0;
+}
+
+// Latin-1 key symbols are their characters, and the others that have one are that character with a mark added.
+char32_t CharacterOf(KeySym symbol)
+{
+    constexpr KeySym kUnicodeMark = 0x01000000;
+    constexpr KeySym kLastUnicode = kUnicodeMark + 0x10FFFF;
+    const bool latin1 = (symbol >= 0x20 && symbol <= 0x7E) || (symbol >= 0xA0 && symbol <= 0xFF);
+    if (latin1)
+        return static_cast<char32_t>(symbol);
+    if (symbol > kUnicodeMark && symbol <= kLastUnicode)
+        return static_cast<char32_t>(symbol - kUnicodeMark);
     return 0;
 }
 
@@ -89,6 +103,18 @@ std::optional<PointerEvent> PointerEventOf(const SDL_SysWMmsg& message)
     case ButtonRelease: return PointerEvent{Kind::Release, button.window, button.x_root, button.y_root, button.button};
     default: return std::nullopt;
     }
+}
+
+std::optional<char32_t> KeyCharacterOf(const SDL_SysWMmsg& message)
+{
+    const int type = message.msg.x11.event.type;
+    if (type != KeyPress && type != KeyRelease)
+        return std::nullopt;
+    XKeyEvent key = message.msg.x11.event.xkey;
+    key.state &= ~(ControlMask | Mod1Mask);
+    KeySym symbol = NoSymbol;
+    XLookupString(&key, nullptr, 0, &symbol, nullptr);
+    return CharacterOf(symbol);
 }
 
 bool GrabPointer(SDL_Window* window)

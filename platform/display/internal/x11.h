@@ -40,6 +40,11 @@ std::optional<PointerEvent> PointerEventOf(const SDL_SysWMmsg& message);
 bool GrabPointer(SDL_Window* window);
 void IgnoreEntering(SDL_Window* window);
 
+// SDL gives a key that Ctrl or Alt keeps from typing only by what is on it unshifted, '=' for Ctrl+Shift+=. This is
+// the character of a key event by the server's keymap, with the Shift, AltGr, Lock and layout group of the event but
+// without Ctrl and Alt: '+' there. 0 for a key that gives no character; nothing for an event that is no key's.
+std::optional<char32_t> KeyCharacterOf(const SDL_SysWMmsg& message);
+
 void RingBell();
 
 } // namespace platform::x11

@@ -94,6 +94,12 @@ std::string DesktopTest::Xdotool(Command arguments) const
     return xdotool.Output();
 }
 
+void DesktopTest::UseKeyboardLayout(const std::string& layout) const
+{
+    Process setxkbmap({"setxkbmap", "-layout", layout}, m_environment);
+    EXPECT_EQ(setxkbmap.Wait(), 0) << setxkbmap.Errors();
+}
+
 void DesktopTest::MoveMouse(Point point) const
 {
     Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)});

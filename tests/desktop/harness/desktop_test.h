@@ -36,6 +36,8 @@ protected:
     void PressKeys(const Command& keys) const; // as xdotool names them: {"alt+f", "Down", "Return"}
     void Type(const std::string& text) const;
     std::string Xdotool(Command arguments) const;
+    // For the server, and so for the programs and keys that come after it: "us", "de" and so on.
+    void UseKeyboardLayout(const std::string& layout) const;
 
     std::string Clipboard() const;
     void SetClipboard(const std::string& text);
