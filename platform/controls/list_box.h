@@ -4,7 +4,7 @@
 #include "platform/kernel/types.h"
 
 inline constexpr ULONG LS_MULTIPLESEL = 0x0001;
-inline constexpr ULONG LS_NOADJUSTPOS = 0x0004; // always in effect: a list keeps the height that it is given
+inline constexpr ULONG LS_NOADJUSTPOS = 0x0004; // keeps the height that it is given; else it shows only whole rows
 inline constexpr ULONG LS_HORZSCROLL = 0x0008;
 
 // An item index travels as a signed 16-bit value; answers are sign-extended.

@@ -74,6 +74,7 @@ bool Matches(std::string text, std::string wanted, USHORT flags)
 MRESULT ListBoxControl::Handle(ULONG message, MPARAM mp1, MPARAM mp2)
 {
     switch (message) {
+    case WM_ADJUSTWINDOWPOS: KeepWholeRows(*PointerFromMp<SWP>(mp1)); return 0;
     case WM_PRESPARAMCHANGED: Resized(); break;
     case WM_ENABLE: WinEnableWindow(m_verticalBar, IsEnabled()); break;
     case WM_BUTTON1DOWN: Press(MousePoint(mp1)); return true;
@@ -275,6 +276,22 @@ void ListBoxControl::Follow(POINTL point)
 {
     if (m_hold.IsActive() && Count() > 0)
         Select(std::clamp(RowAt(point), 0, Count() - 1), true);
+}
+
+// What is left below the last whole row goes, and the top edge stays where it was asked to be. A list that drops down
+// is sized by its combination box.
+void ListBoxControl::KeepWholeRows(SWP& position) const
+{
+    if (!(position.fl & SWP_SIZE) || HasStyle(LS_NOADJUSTPOS) || m_dropsDown)
+        return;
+    const LONG bar = m_horizontalBar ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0;
+    const LONG itemsHeight = position.cy - 2 * BorderWidth() - bar;
+    const LONG rest = itemsHeight % RowHeight();
+    if (itemsHeight < RowHeight() || rest == 0)
+        return;
+    position.cy -= rest;
+    position.y += rest;
+    position.fl |= SWP_MOVE;
 }
 
 LONG ListBoxControl::BorderWidth() const

@@ -47,6 +47,7 @@ private:
     void Press(POINTL point);
     void Follow(POINTL point);
 
+    void KeepWholeRows(SWP& position) const;
     LONG BorderWidth() const;
     RECTL ItemArea() const;
     LONG RowHeight() const;

@@ -1,5 +1,7 @@
 #include "tests/platform/controls/control_test.h"
 
+#include "platform/controls/painter.h"
+
 namespace test {
 namespace {
 
@@ -84,6 +86,39 @@ TEST_F(ListTest, MultipleSelectionToggles)
     PressKey(VK_SPACE);
     EXPECT_THAT(Selection(list), ElementsAre(0, 5));
     EXPECT_EQ(Notifications().size(), 4u);
+}
+
+// Unless told otherwise a list shows whole rows: it gives up what is left below the last, and keeps its top edge.
+TEST_F(ListTest, ListShowsOnlyWholeRowsUnlessToldOtherwise)
+{
+    struct Case {
+        ULONG style;
+        LONG height;
+        LONG resizedHeight;
+    };
+    constexpr Case kCases[] = {{0, 80, 103}, {0, 81, 60}, {LS_HORZSCROLL, 80, 97}, {LS_NOADJUSTPOS, 81, 103}};
+    constexpr LONG kTop = 280;
+    const HPS hps = WinGetPS(m_owner);
+    const LONG rowHeight = platform::painter::LineHeight(hps) + 1; // a line and a pixel between the lines
+    WinReleasePS(hps);
+
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.style);
+        const HWND list = Add(WC_LISTBOX, {10, kTop - test.height, 130, kTop}, test.style);
+        const LONG bar = test.style & LS_HORZSCROLL ? WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL) : 0;
+        const auto itemsHeight = [&] { return RectOf(list).Height() - 2 * platform::painter::kBevelWidth - bar; };
+        for (const LONG height : {test.height, test.resizedHeight}) {
+            WinSetWindowPos(list, NULLHANDLE, 10, kTop - height, 120, height, SWP_MOVE | SWP_SIZE);
+            EXPECT_EQ(RectOf(list).yTop, kTop);
+            if (test.style & LS_NOADJUSTPOS) {
+                EXPECT_EQ(RectOf(list).Height(), height);
+                continue;
+            }
+            EXPECT_EQ(itemsHeight() % rowHeight, 0) << height;
+            EXPECT_GT(RectOf(list).Height(), height - rowHeight);
+        }
+        WinDestroyWindow(list);
+    }
 }
 
 TEST_F(ListTest, DropDownListIsChosenFromWithTheMouse)
