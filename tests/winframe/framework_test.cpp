@@ -11,7 +11,8 @@ FrameworkTest::FrameworkTest()
     AddDialog({kSampleDialog, "", {100, 60},
         {
             EntryField(kField, {4, 48, 92, 8}),
-            ListBox(kList, {2, 18, 96, 26}),
+            // At the height that the layout gives it, not at whole rows, so that the layout's sums show.
+            ListBox(kList, {2, 18, 96, 26}).With(LS_NOADJUSTPOS),
             DropDownList(kCombo, {2, -24, 46, 38}),
             PushButton(kButton, "~Go", {58, 2, 40, 12}),
         }});
