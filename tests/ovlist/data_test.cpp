@@ -83,6 +83,8 @@ TEST_F(Data, MessagesDropJustTheirRows)
         {OVLA_BODY, OVLM_REFRESHCELL, 3, 0, {"B0 0-0"}},
         {OVLA_BODY, OVLM_UPDATEROWS, 0, 1, {"B0 0-0"}},
         {OVLA_FOOTER, OVLM_UPDATEROWS, 0, 1, {"F0 0-0"}},
+        {OVLA_BODY, OVLM_UPDATEROWS, 2, 2, {"B2 0-0", "F0 0-0"}},
+        {OVLA_HEADER, OVLM_UPDATEROWS, 1, 2, {"H2 0-0", "B0 0-0"}},
         {OVLA_FOOTER, OVLM_INSERTROWS, 0, 1, {}},
         {OVLA_ABSOLUTE, OVLM_UPDATEROWS, 2, 2, {"H2 0-0", "B0 0-0"}},
         {OVLA_BODY, OVLM_INSERTROWS, OVL_END, 1, {"B3 0-0", "F0 0-0", "F1 0-0"}},
