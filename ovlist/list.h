@@ -164,6 +164,7 @@ private:
     bool SetRowCount(ULONG bodyRows, bool keepCache);
     void SetBodyRows(LONG count, LONG firstChangedRow);
     void RowCountChanged(const ovlist::RowCounts& counts);
+    void FollowTitleRow(LONG shift);
     void ResetRowHeights();
     void SetRowHeight(ULONG area, LONG height);
     void RefreshCells(LONG row, Range cols);
