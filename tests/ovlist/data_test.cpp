@@ -317,6 +317,38 @@ TEST_F(DataThread, OneThatHangsInAProtectedHandlerIsKilledAndEnds)
     EXPECT_EQ(Shown(0, 0), "r0 v1");
 }
 
+TEST_F(DataThread, OneThatWasGivenUpChangesNothingWhenItComesBack)
+{
+    // The first thread waits where no kill reaches it, the next one at the gate.
+    std::atomic<TID> stuck = 0;
+    std::atomic<bool> released = false;
+    m_cellText = [&](const SOVListData& request, ULONG) {
+        const int version = m_version;
+        TID none = 0;
+        if (stuck.compare_exchange_strong(none, platform::CurrentThreadId())) {
+            released.wait(false);
+        } else {
+            m_thread = platform::CurrentThreadId();
+            DosWaitEventSem(m_gate, SEM_INDEFINITE_WAIT);
+        }
+        return RyFormat("r%u v%d", request.idx, version);
+    };
+    CreateReadable(Table(1, 1), kStyle);
+    ASSERT_TRUE(PumpUntil([&] { return stuck != 0; }));
+    SetStyle(0, OVLS_DATATHREAD);
+    SetStyle(OVLS_DATATHREAD, OVLS_DATATHREAD);
+    ASSERT_TRUE(PumpUntil([this] { return m_thread != 0; }));
+
+    m_version = 2;
+    Send(OVLM_UPDATEBODYROWS, 0, 1);
+    released = true;
+    released.notify_all();
+    EXPECT_EQ(platform::WaitForThreadEnd(stuck, platform::kNever), NO_ERROR);
+    DosPostEventSem(m_gate);
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(0, 0).empty(); }));
+    EXPECT_EQ(Shown(0, 0), "r0 v2");
+}
+
 TEST_F(DataThread, KeepsUpWhileRowsAndColumnsChange)
 {
     m_cellText = [](const SOVListData& request, ULONG col) { return RyFormat("!CB%06X%u/%u", kRed, request.idx, col); };
