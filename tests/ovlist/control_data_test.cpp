@@ -90,8 +90,8 @@ TEST_F(ControlData, NewScrolledColumnsComeBeforeTheRightGroup)
         const SOVListColRange all{0, 9};
         Send(OVLM_QUERYCOLDATA, &all, columns.data());
         std::vector<ULONG> flags;
-        for (const SOVListCol& column : columns)
-            flags.push_back(column.flags);
+        for (SOVListCol column : columns)
+            flags.push_back(ULONG{column.flags});
         return flags;
     };
     Send(OVLM_SETCTLFIELD, OVLF_SCROLLCOLS, 3);
