@@ -164,6 +164,7 @@ private:
     bool SetRowCount(ULONG bodyRows, bool keepCache);
     void SetBodyRows(LONG count, LONG firstChangedRow);
     void RowCountChanged(const ovlist::RowCounts& counts);
+    void FollowTitleRow(LONG shift);
     void ResetRowHeights();
     void SetRowHeight(ULONG area, LONG height);
     void RefreshCells(LONG row, Range cols);
@@ -194,8 +195,11 @@ private:
     RECTL QueryRowRect(Range rows) const;
     RECTL QueryColRect(Range cols) const;
     RECTL VisibleCellRect(CellPosition cell) const;
+    RECTL CellBands(CellPosition cell) const;
+    RECTL TextRect(CellPosition cell) const;
     RECTL ContentBox(CellPosition cell) const;
     bool IsTitleButton(LONG row) const;
+    bool DrawsTitleButton(CellPosition cell) const;
     LONG QueryTextSpace(std::string_view text) const;
     LONG QueryTextWidth(ovlist::CompiledCell cell) const;
     bool ScrollTextIntoView(ovlist::ShowRequest request);
@@ -203,7 +207,7 @@ private:
     std::optional<ovlist::Span> CheckCell(const SOVListTextRange& range);
     RowStyle CheckRow(CellPosition cell, ovlist::RowTexts& texts);
     std::optional<ovlist::Span> CheckText(ovlist::CompiledCell elements, const ovlist::CellStyle& style,
-        const RECTL& box, const SOVListTextRange& range) const;
+        const RECTL& textRect, const SOVListTextRange& range) const;
 
     // input/cursor.cpp
     void SetCursor(CellPosition cell, ULONG origin);

@@ -13,8 +13,11 @@ inline constexpr ULONG kVersionWithText = 0x01000700;
 
 class ControlBlock {
 public:
-    // Sets no field.
-    ControlBlock() = default;
+    // No record: sets no field and leaves the version alone.
+    ControlBlock()
+        : m_isRecord(false)
+    {
+    }
 
     // The block ends at `size` or at the record's cb if one of them reaches beyond the record, and in any case where
     // memory can no longer be read.
@@ -25,6 +28,8 @@ public:
 
     static bool HasCreationSize(const SOVListCtrlData& record);
 
+    // Whether there is a record at all, and then its version.
+    bool IsRecord() const { return m_isRecord; }
     ULONG Version() const { return m_version; }
     const SOVListCtrlData& Fields() const { return m_fields; }
     bool Has(ULONG anyField) const { return (m_fields.flMask & anyField) != 0; }
@@ -33,6 +38,7 @@ public:
     platform::ByteView Part(ULONG field) const;
 
 private:
+    bool m_isRecord = true;
     ULONG m_version = OVL_VERSION;
     SOVListCtrlData m_fields;
     platform::ByteView m_block;

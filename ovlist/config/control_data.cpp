@@ -34,7 +34,8 @@ void COVList::ApplyCtrlData(const ControlBlock& block)
 {
     CRyTrapFrame frame("COVList::SetCtrlData");
     WinPostMsg(m_window, OVLM_P_CHECKOVERLAP, 0, 0);
-    if (block.Version() != OVL_VERSION)
+    // The version says how the style bits and colours are read, until the next record comes.
+    if (block.IsRecord())
         m_settings.version = block.Version();
     SOVListCtrlData fields = CurrentCtrlData();
     CopyValueFields(block.Fields(), fields, block.Fields().flMask);
@@ -92,6 +93,7 @@ void COVList::ApplyLayoutFields(const SOVListCtrlData& fields, const ControlBloc
     RowCounts rows{AtMost(fields.cHeaderRows, kMostFixedRows), AtMost(fields.cBodyRows, kMaxBodyRows),
         AtMost(fields.cFooterRows, kMostFixedRows), !m_metrics.HasStyle(OVLS_NOTITLE)};
     rows.header += rows.TitleRows();
+    FollowTitleRow(rows.TitleRows() - Rows().TitleRows());
     RowCountChanged(rows);
 }
 

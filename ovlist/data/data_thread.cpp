@@ -100,8 +100,11 @@ void RowSource::GetDataThread(UWORD argument)
     block->source->ServeRequests(block->run);
 }
 
+thread_local RowSource::Served RowSource::s_served;
+
 void RowSource::ServeRequests(ULONG run)
 {
+    s_served = {this, run};
     const HWND window = Snapshot().window;
     const MessageQueue queue(WinQueryAnchorBlock(window));
     ULONG lastPost = RyGetUlongTime() - kRepaintInterval - 1;
@@ -140,6 +143,8 @@ bool RowSource::Serve(SOVListRequest request)
     lock.unlock();
     CallHandler(request);
     lock.lock();
+    if (WasGivenUp())
+        return false;
     return std::exchange(m_fetch, {}).outdated || m_answerCounter != 0 || entry;
 }
 

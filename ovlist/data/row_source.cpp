@@ -154,13 +154,13 @@ void RowSource::ShowError(SOVListData request, std::string_view message, char ta
 {
     const std::string markup = RyFormat("%cCFffffff%cCB000000%s%cT", tag, tag, ovListQuote(message, tag).c_str(), tag);
     std::lock_guard lock(m_mutex);
-    if (CheckAnswer(request) == 0)
+    if (!WasGivenUp() && CheckAnswer(request) == 0)
         Store(WithText(request, markup), Held::Replace);
 }
 
 ULONG RowSource::ListSendData(const SOVListData& answer)
 {
-    if (m_callsInProgress == 0)
+    if (m_callsInProgress == 0 || WasGivenUp())
         return OVLE_NOREQUEST;
     std::lock_guard lock(m_mutex);
     const ULONG error = CheckAnswer(answer);

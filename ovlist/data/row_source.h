@@ -84,6 +84,16 @@ private:
     bool IsWanted(const SOVListRequest& request) const;
     void RequestDone(const SOVListRequest& request);
 
+    // The data thread that runs on the calling thread. A thread that is given up because it hangs in a handler, out of
+    // reach of a kill, may come back while the next one fetches: it must then change nothing, since the fetch state
+    // and the answer counter are the next one's.
+    struct Served {
+        const RowSource* source = nullptr;
+        ULONG run = 0;
+    };
+    static thread_local Served s_served;
+    bool WasGivenUp() const { return s_served.source == this && s_served.run != m_run; }
+
     // Never held while a handler runs or while waiting for one of the channels.
     Mutex m_mutex;
     ListSnapshot m_list;

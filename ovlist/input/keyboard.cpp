@@ -162,7 +162,8 @@ bool COVList::ColumnKey(LONG direction)
     if (!m_cursor.IsValid() || !Columns().Scrolled().Contains(col))
         return false;
     SetCursor({m_cursor.row, col}, OVLO_KEYBOARD);
-    return ScrollSideways(IsLocked(VK_SCRLLOCK) ? direction * QueryHScrollStep() : m_columns.QueryColViewable(col));
+    ScrollSideways(IsLocked(VK_SCRLLOCK) ? direction * QueryHScrollStep() : m_columns.QueryColViewable(col));
+    return true;
 }
 
 // In cell mode the key also goes on to the owner.
@@ -191,11 +192,14 @@ bool COVList::MoveToColumn(LONG col)
     if (!m_cursor.IsValid() || col == m_cursor.col)
         return false;
     SetCursor({m_cursor.row, col}, OVLO_KEYBOARD);
-    return ScrollSideways(m_columns.QueryColViewable(col));
+    ScrollSideways(m_columns.QueryColViewable(col));
+    return true;
 }
 
+// A key that scrolls nothing is left to the dialog, which may move the focus with it.
 bool COVList::ScrollSideways(LONG distance)
 {
+    const LONG before = View().scroll.x;
     HScroll(distance);
-    return true;
+    return View().scroll.x != before;
 }

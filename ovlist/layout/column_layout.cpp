@@ -16,8 +16,14 @@ ColumnLayout::ColumnLayout(const Metrics& metrics, const Viewport& viewport)
 
 void ColumnLayout::SetCounts(const ColumnCounts& counts)
 {
+    const SOVListColumn added{.width = kNewColumnWidth};
+    std::vector<SOVListColumn> table(counts.Total(), added);
+    const auto keptLeft = static_cast<std::size_t>(std::min(counts.FirstRight(), m_counts.FirstRight()));
+    const auto keptRight = static_cast<std::size_t>(std::min(counts.right, m_counts.right));
+    std::copy_n(m_table.begin(), keptLeft, table.begin());
+    std::copy_n(m_table.begin() + m_counts.FirstRight(), keptRight, table.begin() + counts.FirstRight());
     m_counts = counts;
-    m_table.resize(counts.Total(), {.width = kNewColumnWidth});
+    m_table = std::move(table);
 }
 
 void ColumnLayout::SetColumn(LONG col, LONG width, ULONG flags)

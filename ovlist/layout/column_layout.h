@@ -18,7 +18,8 @@ class ColumnLayout {
 public:
     ColumnLayout(const Metrics& metrics, const Viewport& viewport);
 
-    // Columns that exist already keep their width and flags. Measure must follow, as after any change of the metrics.
+    // Columns that exist already keep their width and flags, those of the right group counted from its start, so that
+    // new scrolled columns come in before it. Measure must follow, as after any change of the metrics.
     void SetCounts(const ColumnCounts& counts);
     void SetColumn(LONG col, LONG width, ULONG flags);
     void Measure();

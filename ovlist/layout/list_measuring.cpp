@@ -56,9 +56,13 @@ RECTL COVList::QueryColRect(Range cols) const
 
 RECTL COVList::VisibleCellRect(CellPosition cell) const
 {
-    const RECTL bands =
-        RectOf(cell.row == OVL_TEXTROW ? View().Across() : m_columns.BandOf(cell.col), m_rows.BandOf(cell.row));
-    return QueryCellRect(cell).Intersected(bands);
+    return QueryCellRect(cell).Intersected(CellBands(cell));
+}
+
+// Where the cell's group of columns and its band of rows overlap.
+RECTL COVList::CellBands(CellPosition cell) const
+{
+    return RectOf(cell.row == OVL_TEXTROW ? View().Across() : m_columns.BandOf(cell.col), m_rows.BandOf(cell.row));
 }
 
 bool COVList::IsTitleButton(LONG row) const
@@ -66,13 +70,26 @@ bool COVList::IsTitleButton(LONG row) const
     return row == 0 && m_metrics.HasTitleButtons();
 }
 
-// The room for a cell's text. That of a pressed title button gives way a little.
+// A column that the owner draws has no buttons, whatever the owner answers.
+bool COVList::DrawsTitleButton(CellPosition cell) const
+{
+    return IsTitleButton(cell.row) && (m_columns.ColFlags(cell.col) & OVLCF_OWNERDRAWMASK) != OVLCF_OWNERDRAW;
+}
+
+// The cell inside its grid lines, or inside the frame of its title button, which gives way a little when pressed.
+RECTL COVList::TextRect(CellPosition cell) const
+{
+    const RECTL rect = QueryCellRect(cell);
+    if (!DrawsTitleButton(cell))
+        return rect;
+    const POINTL pressed = cell.col == m_mouse.pressedTitle ? POINTL{1, -1} : POINTL{};
+    return rect.Inflated(-kButtonFrame, -kButtonFrame).Moved(pressed);
+}
+
+// The room for a cell's text.
 RECTL COVList::ContentBox(CellPosition cell) const
 {
-    const RECTL box = QueryCellRect(cell).Inflated(-m_metrics.margins.cx, -m_metrics.margins.cy);
-    if (!IsTitleButton(cell.row))
-        return box;
-    return box.Inflated(0, -kButtonFrame).Moved(cell.col == m_mouse.pressedTitle ? POINTL{1, -1} : POINTL{});
+    return TextRect(cell).Inflated(-m_metrics.margins.cx, -m_metrics.margins.cy);
 }
 
 LONG COVList::QueryTextSpace(std::string_view text) const
@@ -87,7 +104,8 @@ LONG COVList::QueryTextWidth(CompiledCell cell) const
     const WindowSpace space(m_window);
     FontSelector fonts(space);
     const CellStyle plain;
-    return CellText(fonts, cell, plain, {.yTop = *m_rows.Height(OVLA_BODY)}).Width() + 2 * m_metrics.margins.cx;
+    const RECTL bodyCell{.yTop = *m_rows.Height(OVLA_BODY) + 2 * m_metrics.margins.cy};
+    return CellText(fonts, cell, plain, bodyCell, m_metrics.margins).Width() + 2 * m_metrics.margins.cx;
 }
 
 bool COVList::ScrollTextIntoView(ShowRequest request)
@@ -139,7 +157,7 @@ std::optional<Span> COVList::CheckCell(const SOVListTextRange& range)
     m_showRequest.reset();
 
     platform::ByteView stream = texts.cells.View();
-    return CheckText(TakeCell(stream), StyleOfCell(row, cell), ContentBox(cell), range);
+    return CheckText(TakeCell(stream), StyleOfCell(row, cell), TextRect(cell), range);
 }
 
 // Fetches the cell's text, and returns the style that painting would give its row.
@@ -152,10 +170,10 @@ COVList::RowStyle COVList::CheckRow(CellPosition cell, RowTexts& texts)
 }
 
 std::optional<Span> COVList::CheckText(
-    CompiledCell elements, const CellStyle& style, const RECTL& box, const SOVListTextRange& range) const
+    CompiledCell elements, const CellStyle& style, const RECTL& textRect, const SOVListTextRange& range) const
 {
     const WindowSpace space(m_window);
     FontSelector fonts(space);
-    CellText text(fonts, elements, style, box);
+    CellText text(fonts, elements, style, textRect, m_metrics.margins);
     return MarkTextPos(space, text, range.firstChar, std::uint64_t{range.firstChar} + range.charCount);
 }

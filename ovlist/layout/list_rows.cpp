@@ -94,6 +94,19 @@ void COVList::RowCountChanged(const RowCounts& counts)
     KeepCursorInRange();
 }
 
+// A title row that comes or goes moves all other rows, and what marks them moves along.
+void COVList::FollowTitleRow(LONG shift)
+{
+    if (shift == 0)
+        return;
+    for (CRegion* set : {&m_selection, &m_emphasis1, &m_emphasis2})
+        set->Move(0, shift);
+    for (LONG* row : {&m_cursor.row, &m_anchor.row, &m_anchor.extendedTo}) {
+        if (*row >= 0)
+            *row += shift;
+    }
+}
+
 void COVList::ResetRowHeights()
 {
     m_rows.SetRowHeights(m_charSize.cy);

@@ -3,6 +3,13 @@
 
 using namespace ovlist;
 
+namespace {
+
+// An empty title button reaches a pixel into the lines around its cell.
+constexpr LONG kEmptyButtonGrowth = 2;
+
+} // namespace
+
 COVList::CellPainter::CellPainter(
     COVList& list, Canvas& canvas, FontSelector& fonts, const RowStyle& row, CellPosition cell, const RECTL& clip)
     : m_list(list)
@@ -12,16 +19,18 @@ COVList::CellPainter::CellPainter(
     , m_flags(list.ShiftedColFlags(cell))
     , m_style(list.StyleOfCell(row, cell))
     , m_rect(list.QueryCellRect(cell))
+    , m_textRect(list.TextRect(cell))
     , m_content(list.ContentBox(cell))
+    , m_paintClip(clip)
     , m_clip(list.VisibleCellRect(cell).Intersected(clip))
-    , m_isButton(list.IsTitleButton(cell.row))
+    , m_isButton(list.DrawsTitleButton(cell))
 {
 }
 
 void COVList::CellPainter::DrawCell(CompiledCell elements)
 {
     CRyTrapFrame frame("COVList::DrawCell");
-    CellText text(m_fonts, elements, m_style, m_content);
+    CellText text(m_fonts, elements, m_style, m_textRect, m_list.m_metrics.margins);
     if (m_rect.Width() < 1)
         return AddClippedCell({text.Width(), 0});
     if (m_clip.IsEmpty())
@@ -34,6 +43,9 @@ void COVList::CellPainter::DrawCell(CompiledCell elements)
         if (AskOwner({text.AlignedStart(), m_content.yBottom}, &plainText))
             return;
     }
+
+    if (elements.empty() && m_isButton)
+        GrowEmptyButton();
 
     // The background is that of the first thing drawn, so that tags before it colour the whole cell.
     while (const std::optional<CellItem> item = text.Next()) {
@@ -90,6 +102,13 @@ void COVList::CellPainter::DrawBackground(const SCellAttr& attributes)
     m_canvas.DrawButton(
         m_rect, m_clip, attributes.bg, m_cell.col == m_list.m_mouse.pressedTitle ? Relief::Pressed : Relief::Raised);
     m_clip = m_clip.Intersected(m_rect.Inflated(-kButtonFrame, -kButtonFrame));
+}
+
+void COVList::CellPainter::GrowEmptyButton()
+{
+    const LONG growth = kEmptyButtonGrowth - kButtonFrame;
+    m_rect = m_rect.Inflated(growth, growth);
+    m_clip = m_rect.Intersected(m_list.CellBands(m_cell)).Intersected(m_paintClip);
 }
 
 void COVList::CellPainter::DrawItem(const CellItem& item, const SCellAttr& attributes)

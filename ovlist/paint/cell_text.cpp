@@ -47,10 +47,11 @@ CellItem QueryElemText(HPS hps, std::string_view text)
     return item;
 }
 
-CellText::CellText(FontSelector& fonts, CompiledCell cell, const CellStyle& style, const RECTL& box)
+CellText::CellText(FontSelector& fonts, CompiledCell cell, const CellStyle& style, const RECTL& textRect, SIZEL margins)
     : m_fonts(fonts)
     , m_style(style)
-    , m_box(box)
+    , m_textRect(textRect)
+    , m_box(textRect.Inflated(-margins.cx, -margins.cy))
     , m_rest(cell)
     , m_state(style.attributes)
     , m_width(QueryTextWidth(cell, Parts::All))
@@ -108,7 +109,7 @@ CellItem CellText::QueryElemButton(ULONG symbol) const
     if (symbol >= std::size(kSymbols))
         return {};
     const ItemKind kind = kSymbols[symbol];
-    const auto side = static_cast<LONG>(m_box.Height() / kRowToSymbol);
+    const auto side = static_cast<LONG>(m_textRect.Height() / kRowToSymbol);
     const bool coversCell = kind == ItemKind::RaisedButton || kind == ItemKind::PressedButton;
     return {.kind = kind, .size = {coversCell ? 0 : side, side}};
 }
@@ -143,9 +144,9 @@ LONG CellText::AlignedX(LONG width) const
 LONG CellText::AlignedY(const CellItem& item) const
 {
     switch (m_state.valign) {
-    case OVLAL_TOP: return m_box.yTop - item.size.cy + item.descender;
-    case OVLAL_BOTTOM: return m_box.yBottom + item.descender;
-    default: return m_box.yBottom + item.descender + (m_box.Height() - item.size.cy) / 2;
+    case OVLAL_TOP: return m_textRect.yTop - item.size.cy + item.descender;
+    case OVLAL_BOTTOM: return m_textRect.yBottom + item.descender;
+    default: return m_textRect.yBottom + item.descender + (m_textRect.Height() - item.size.cy) / 2;
     }
 }
 

@@ -27,8 +27,9 @@ CellItem QueryElemText(HPS hps, std::string_view text);
 
 class CellText {
 public:
-    // The box is the room for the text: the cell without its margins.
-    CellText(FontSelector& fonts, CompiledCell cell, const CellStyle& style, const RECTL& box);
+    // The text rectangle is the cell inside its lines, or inside its title button. Symbols take their size from its
+    // height, and the text aligns at its top or bottom; across, the text keeps the margins.
+    CellText(FontSelector& fonts, CompiledCell cell, const CellStyle& style, const RECTL& textRect, SIZEL margins);
 
     // Each tag that aligns horizontally starts a new part of the cell. This is the width of the widest.
     LONG Width() const { return m_width; }
@@ -53,7 +54,8 @@ private:
 
     FontSelector& m_fonts;
     const CellStyle& m_style;
-    RECTL m_box;
+    RECTL m_textRect;
+    RECTL m_box; // without the margins
     CompiledCell m_rest;
     SCellAttr m_state;
     LONG m_width;

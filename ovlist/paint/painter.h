@@ -51,6 +51,7 @@ public:
 private:
     bool AskOwner(POINTL textPosition, const std::string* text);
     void DrawBackground(const SCellAttr& attributes);
+    void GrowEmptyButton();
     void DrawItem(const ovlist::CellItem& item, const SCellAttr& attributes);
     void AddClippedCell(SIZEL needed);
 
@@ -61,7 +62,9 @@ private:
     ULONG m_flags;
     ovlist::CellStyle m_style;
     RECTL m_rect;
+    RECTL m_textRect; // that of the cell's text
     RECTL m_content;
+    RECTL m_paintClip;
     RECTL m_clip;
     bool m_isButton;
     bool m_hasBackground = false;

@@ -14,22 +14,33 @@ bool ChangesRows(ULONG message)
         || (message >= OVLM_UPDATETITLE && message <= OVLM_UPDATEFOOTER);
 }
 
-// The message that does for an area what a general one asks; 0 when there is none.
+// Rows are unsigned here, so OVL_END lies behind all others.
+LONG RowAfter(LONG firstRow, MPARAM offset)
+{
+    return Saturated(std::int64_t{firstRow} + static_cast<ULONG>(offset));
+}
+
+// The message that inserts or removes rows in an area as a general one asks; 0 when there is none.
 ULONG MessageForArea(ULONG message, LONG area)
 {
     switch (area) {
     case OVLA_ABSOLUTE: return message;
     case OVLA_BODY: return message - OVLM_INSERTROWS + OVLM_INSERTBODYROWS;
-    case OVLA_TITLE: return message == OVLM_UPDATEROWS ? OVLM_UPDATETITLE : 0;
-    case OVLA_HEADER: return message == OVLM_UPDATEROWS ? OVLM_UPDATEHEADER : 0;
-    default: return message == OVLM_UPDATEROWS ? OVLM_UPDATEFOOTER : 0;
+    default: return 0;
     }
 }
 
-// Rows are unsigned here, so OVL_END lies behind all others.
-LONG RowAfter(LONG firstRow, MPARAM offset)
+// Where a general refresh starts in an area. Unlike the messages of the areas it ends only at the last row, so that
+// a range that runs on past its area refreshes the rows there too.
+LONG FirstRowToUpdate(const RowCounts& rows, LONG area, MPARAM row)
 {
-    return Saturated(std::int64_t{firstRow} + static_cast<ULONG>(offset));
+    switch (area) {
+    case OVLA_BODY: return RowAfter(rows.header, row);
+    case OVLA_TITLE: return 0;
+    case OVLA_HEADER: return RowAfter(rows.TitleRows(), row);
+    case OVLA_FOOTER: return RowAfter(rows.BodyEnd(), row);
+    default: return RowAfter(0, row);
+    }
 }
 
 ULONG CountUpTo(LONG end, LONG row, ULONG count)
@@ -94,10 +105,13 @@ MRESULT COVList::ChangeRows(ULONG message, MPARAM mp1, MPARAM mp2)
     const ULONG count = LONGFROMMP(mp2);
     const LONG bodyRow = RowAfter(Rows().header, mp1);
     const LONG headerRow = RowAfter(Rows().TitleRows(), mp1);
-    switch (message <= OVLM_UPDATEROWS ? MessageForArea(message, m_settings.rowArea) : message) {
+    if (message == OVLM_UPDATEROWS) {
+        const LONG area = m_settings.rowArea;
+        return UpdateRow(FirstRowToUpdate(Rows(), area, mp1), area == OVLA_TITLE ? 1 : count);
+    }
+    switch (message < OVLM_UPDATEROWS ? MessageForArea(message, m_settings.rowArea) : message) {
     case OVLM_INSERTROWS: return InsertRow(RowAfter(0, mp1), count);
     case OVLM_REMOVEROWS: return RemoveRow(RowAfter(0, mp1), count);
-    case OVLM_UPDATEROWS: return UpdateRow(RowAfter(0, mp1), count);
     case OVLM_INSERTBODYROWS: return InsertRow(bodyRow, count);
     case OVLM_REMOVEBODYROWS: return RemoveRow(bodyRow, count);
     case OVLM_UPDATEBODYROWS:

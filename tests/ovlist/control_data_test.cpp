@@ -82,6 +82,45 @@ TEST_F(ControlData, ColumnsKeepWidthsAndTitlesWhenTheirNumberChanges)
     EXPECT_EQ(Titles(), "||||");
 }
 
+TEST_F(ControlData, NewScrolledColumnsComeBeforeTheRightGroup)
+{
+    Create({.rightColumns = 1, .columns = {{10, 0}, {20, OVLCF_HIDDEN}, {30, OVLCF_BODYRIGHT}}}, 0);
+    auto flags = [this] {
+        std::vector<SOVListCol> columns(List().Columns().Total());
+        const SOVListColRange all{0, 9};
+        Send(OVLM_QUERYCOLDATA, &all, columns.data());
+        std::vector<ULONG> flags;
+        for (SOVListCol column : columns)
+            flags.push_back(ULONG{column.flags});
+        return flags;
+    };
+    Send(OVLM_SETCTLFIELD, OVLF_SCROLLCOLS, 3);
+    EXPECT_THAT(Widths(), ElementsAre(10, 20, 70, 30));
+    EXPECT_THAT(flags(), ElementsAre(0, OVLCF_HIDDEN, 0, OVLCF_BODYRIGHT));
+    Send(OVLM_SETCTLFIELD, OVLF_SCROLLCOLS, 1);
+    EXPECT_THAT(Widths(), ElementsAre(10, 30));
+    EXPECT_THAT(flags(), ElementsAre(0, OVLCF_BODYRIGHT));
+}
+
+TEST_F(ControlData, TheLastRecordAppliedSaysHowStylesAndColoursAreRead)
+{
+    CreateFrom(nullptr);
+    const SIZEL whole = kListRect.Size();
+    const SIZEL inside{whole.cx - 4, whole.cy - 4};
+    for (const auto& [version, size, mask] : {std::tuple{0x01000600U, whole, std::vector<LONG>{0b100, 0, 0}},
+             {OVL_VERSION, inside, std::vector<LONG>{0b100, 0, 0, 0}}}) {
+        SOVListCtrlData record{.ulVersion = version};
+        Send(OVLM_SETCTLDATA, &record, true);
+        EXPECT_EQ(Size(OVL_VISIBLESIZE), size) << std::hex << version;
+        std::vector<LONG> colors = mask;
+        colors.push_back(0x123456);
+        EXPECT_EQ(Send(OVLM_SETCTLFIELD, OVLF_COLORS, colors.data()), 1);
+        colors.back() = 0;
+        Send(OVLM_QUERYCTLFIELD, OVLF_COLORS, colors.data());
+        EXPECT_EQ(colors.back(), 0x123456) << std::hex << version;
+    }
+}
+
 TEST_F(ControlData, TheSizeDecidesWhetherCreationTakesTheRecord)
 {
     for (const auto& [size, taken] : {std::pair{105U, false}, {106U, true}, {7U, true}}) {

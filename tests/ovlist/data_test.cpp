@@ -83,6 +83,8 @@ TEST_F(Data, MessagesDropJustTheirRows)
         {OVLA_BODY, OVLM_REFRESHCELL, 3, 0, {"B0 0-0"}},
         {OVLA_BODY, OVLM_UPDATEROWS, 0, 1, {"B0 0-0"}},
         {OVLA_FOOTER, OVLM_UPDATEROWS, 0, 1, {"F0 0-0"}},
+        {OVLA_BODY, OVLM_UPDATEROWS, 2, 2, {"B2 0-0", "F0 0-0"}},
+        {OVLA_HEADER, OVLM_UPDATEROWS, 1, 2, {"H2 0-0", "B0 0-0"}},
         {OVLA_FOOTER, OVLM_INSERTROWS, 0, 1, {}},
         {OVLA_ABSOLUTE, OVLM_UPDATEROWS, 2, 2, {"H2 0-0", "B0 0-0"}},
         {OVLA_BODY, OVLM_INSERTROWS, OVL_END, 1, {"B3 0-0", "F0 0-0", "F1 0-0"}},
@@ -313,6 +315,38 @@ TEST_F(DataThread, OneThatHangsInAProtectedHandlerIsKilledAndEnds)
     DosPostEventSem(m_gate);
     Pump();
     EXPECT_EQ(Shown(0, 0), "r0 v1");
+}
+
+TEST_F(DataThread, OneThatWasGivenUpChangesNothingWhenItComesBack)
+{
+    // The first thread waits where no kill reaches it, the next one at the gate.
+    std::atomic<TID> stuck = 0;
+    std::atomic<bool> released = false;
+    m_cellText = [&](const SOVListData& request, ULONG) {
+        const int version = m_version;
+        TID none = 0;
+        if (stuck.compare_exchange_strong(none, platform::CurrentThreadId())) {
+            released.wait(false);
+        } else {
+            m_thread = platform::CurrentThreadId();
+            DosWaitEventSem(m_gate, SEM_INDEFINITE_WAIT);
+        }
+        return RyFormat("r%u v%d", request.idx, version);
+    };
+    CreateReadable(Table(1, 1), kStyle);
+    ASSERT_TRUE(PumpUntil([&] { return stuck != 0; }));
+    SetStyle(0, OVLS_DATATHREAD);
+    SetStyle(OVLS_DATATHREAD, OVLS_DATATHREAD);
+    ASSERT_TRUE(PumpUntil([this] { return m_thread != 0; }));
+
+    m_version = 2;
+    Send(OVLM_UPDATEBODYROWS, 0, 1);
+    released = true;
+    released.notify_all();
+    EXPECT_EQ(platform::WaitForThreadEnd(stuck, platform::kNever), NO_ERROR);
+    DosPostEventSem(m_gate);
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(0, 0).empty(); }));
+    EXPECT_EQ(Shown(0, 0), "r0 v2");
 }
 
 TEST_F(DataThread, KeepsUpWhileRowsAndColumnsChange)

@@ -214,6 +214,39 @@ TEST_F(Painting, APressedTitleButtonGivesWay)
     EXPECT_EQ(Pixel(m_list, bottomEdge), kWhite);
 }
 
+TEST_F(Painting, SymbolsAndVerticalAlignmentTakeTheCellInsideItsLines)
+{
+    struct Seen {
+        LONG aboveTop, belowBottom;
+    };
+    std::vector<Seen> seen;
+    for (LONG margin : {2, 6}) {
+        Show({"!IC01", "!AATH", "!FABH"});
+        Send(OVLM_SETCTLFIELD, OVLF_YMARGIN, margin);
+        const LONG height = CellRect(0, 0).Height();
+        EXPECT_NEAR(Ink(0).Height(), height / 1.4, 1) << margin;
+        seen.push_back({height - Ink(1).yTop, Ink(2).yBottom});
+    }
+    EXPECT_EQ(seen[0].aboveTop, seen[1].aboveTop);
+    EXPECT_EQ(seen[0].belowBottom, seen[1].belowBottom);
+}
+
+TEST_F(Painting, TitleButtonsFrameTheirTextButNotAnOwnersDrawing)
+{
+    m_cellText = [](const SOVListData&, ULONG col) { return col == 2 ? "" : "H"; };
+    m_onDraw = [](const SOVListDrawItem&) { return false; };
+    Create({.bodyRows = 1, .columns = {{60, OVLCF_TITLERIGHT | OVLCF_BODYRIGHT}, {60, OVLCF_OWNERDRAW}, {60, 0}}},
+        OVLS_TITLEBUTTONS);
+    EXPECT_EQ(Ink(0, 0).xRight, Ink(1, 0).xRight - 1) << "the frame takes a pixel on the right too";
+
+    auto rightOf = [this](LONG col) { return Pixel(m_list, {CellRect(0, col).xRight, Center(0, col).y}); };
+    auto bottomOf = [this](LONG col) { return Pixel(m_list, {Center(0, col).x, CellRect(0, col).yBottom}); };
+    EXPECT_EQ(rightOf(0), ovlist::kGridColor);
+    EXPECT_EQ(rightOf(2), 0x7F7F7F) << "an empty button is larger";
+    EXPECT_EQ(bottomOf(0), 0x7F7F7F);
+    EXPECT_EQ(bottomOf(1), kWhite);
+}
+
 TEST(Colors, PureOnesCanBeLightened)
 {
     EXPECT_EQ(ovlist::CalcColor(0xCC6420, 50), 0x663210);

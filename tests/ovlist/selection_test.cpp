@@ -146,6 +146,46 @@ TEST_F(Selecting, KeysMoveByRowsAndPagesAndScrollSideways)
     EXPECT_FALSE(Send(WM_CHAR, KC_VIRTUALKEY, MPFROM2SHORT(0, VK_UP)));
 }
 
+TEST_F(Selecting, SidewaysKeysThatScrollNothingGoOnToTheDialog)
+{
+    CreateFocused(0);
+    struct Case {
+        USHORT key;
+        USHORT modifiers;
+        LONG direction;
+    };
+    const LONG end = Size(OVL_DATASIZE).cx;
+    for (const Case& entry : {Case{VK_LEFT, 0, -1}, {VK_RIGHT, 0, 1}, {VK_HOME, KC_CTRL, -1}, {VK_END, KC_CTRL, 1},
+             {VK_PAGEUP, KC_CTRL, -1}, {VK_PAGEDOWN, KC_CTRL, 1}}) {
+        for (bool atTheEnd : {false, true}) {
+            Send(OVLM_SETSCROLLPOS, false, (entry.direction > 0) == atTheEnd ? end : 0);
+            const LONG before = ScrollX();
+            const bool handled = Send(WM_CHAR, KC_VIRTUALKEY | entry.modifiers, MPFROM2SHORT(0, entry.key));
+            EXPECT_EQ(handled, ScrollX() != before) << entry.key << " " << atTheEnd;
+            EXPECT_EQ(handled, !atTheEnd) << entry.key;
+        }
+    }
+}
+
+TEST_F(Selecting, MarksStayOnTheirRowsWhenTheTitleRowComesOrGoes)
+{
+    CreateFocused(OVLS_MULTIPLESEL);
+    SetEmphasis({5, 6}, OVLK_SELECTION);
+    SetEmphasis({7, 7}, OVLK_EMPHASIS1);
+    SetEmphasis({8, 8}, OVLK_EMPHASIS2);
+    SetEmphasis({9, 9}, OVLK_CURSOR);
+    TakeNotes({});
+    auto marks = [this] {
+        return RyFormat("%s/%d/%d/%d", Selection().c_str(), Send(OVLM_QUERYEMPHASIS, nullptr, OVLK_EMPHASIS1),
+            Send(OVLM_QUERYEMPHASIS, nullptr, OVLK_EMPHASIS2), CursorRow());
+    };
+    SetStyle(0, OVLS_NOTITLE);
+    EXPECT_EQ(marks(), "6-7/8/9/10");
+    SetStyle(OVLS_NOTITLE, OVLS_NOTITLE);
+    EXPECT_EQ(marks(), "5-6/7/8/9");
+    EXPECT_THAT(TakeNotes({OVLN_SELECT}), IsEmpty());
+}
+
 TEST_F(Selecting, InCellModeKeysAndClicksPickCells)
 {
     CreateFocused(OVLS_MULTIPLESEL, OVLOPT_CELLMODE);
