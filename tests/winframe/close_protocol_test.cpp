@@ -1,5 +1,7 @@
 #include "tests/winframe/framework_test.h"
 
+#include <thread>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -42,6 +44,56 @@ std::optional<MRESULT> PromiseToEndThreads(ULONG message, MPARAM, MPARAM)
 {
     return message == RYM_ENDTHREAD ? std::optional<MRESULT>(true) : std::nullopt;
 }
+
+// Moves the stopped clock on a second at a time whenever the main thread waits, and counts the seconds. At the limit
+// it gives up and calls `atLimit`, which should release whatever the main thread waits for.
+class ClockMover {
+public:
+    static constexpr int kLimit = 600;
+
+    explicit ClockMover(std::function<void()> atLimit)
+        : m_atLimit(std::move(atLimit))
+        , m_thread([this] { Run(); })
+    {
+    }
+    ~ClockMover() { Stop(); }
+
+    int Stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_seconds;
+    }
+
+private:
+    static constexpr int kYieldsForTheWakeUp = 1000;
+
+    void Run()
+    {
+        while (!m_done && m_seconds < kLimit) {
+            if (!platform::IsThreadWaiting(platform::kMainThreadId)) {
+                std::this_thread::yield();
+                continue;
+            }
+            platform::AdvanceClock(std::chrono::seconds(1));
+            ++m_seconds;
+            for (int i = 0; i < kYieldsForTheWakeUp && platform::IsThreadWaiting(platform::kMainThreadId); ++i)
+                std::this_thread::yield();
+        }
+        if (!m_done)
+            m_atLimit();
+    }
+
+    std::function<void()> m_atLimit;
+    std::atomic<bool> m_done = false;
+    std::atomic<int> m_seconds = 0;
+    platform::StoppedClock m_clock;
+    std::thread m_thread;
+};
+
+// A few seconds for the promise, the minute that a kill is given, and some slack for the moves.
+constexpr int kBrokenPromiseBound = 5 + 60 + 10;
 
 class CloseProtocol : public FrameworkTest {
 public:
@@ -220,6 +272,67 @@ TEST_F(CloseProtocol, AFrameThatIsDestroyedUnaskedStillEndsItsWorkersFirst)
     };
     WinDestroyWindow(frame);
     EXPECT_EQ(worker.id, 0U);
+}
+
+class BrokenPromise : public CloseProtocol {
+public:
+    // Destroys the frame, unasked, while its worker has promised to end and does not. One that holds out is where a
+    // kill cannot reach it. Returns the seconds that it took.
+    int DestroyWhileAWorkerDoesNotEnd(bool holdsOut)
+    {
+        DosCreateEventSem(nullptr, &m_go, 0, false);
+        m_thread = RyCreateWinThread(
+            &id, main->Window(),
+            [go = m_go, holdsOut] {
+                std::optional<platform::MustComplete> section;
+                if (holdsOut)
+                    section.emplace();
+                DosWaitEventSem(go, SEM_INDEFINITE_WAIT);
+            },
+            kStackSize);
+        main->onMessage = PromiseToEndThreads;
+
+        ClockMover mover([go = m_go] { DosPostEventSem(go); });
+        WinDestroyWindow(frame);
+        return mover.Stop();
+    }
+    ~BrokenPromise() override
+    {
+        DosPostEventSem(m_go);
+        RyWaitThread(m_thread, kWaitForever);
+        DosCloseEventSem(m_go);
+    }
+
+    RyThreadId id = 0;
+
+private:
+    HEV m_go = NULLHANDLE;
+    TID m_thread = 0;
+};
+
+TEST_F(BrokenPromise, AWorkerThatDoesNotEndIsKilledBeforeItsFrameIsDestroyed)
+{
+    EXPECT_LE(DestroyWhileAWorkerDoesNotEnd(false), kBrokenPromiseBound);
+    EXPECT_FALSE(RyIsWindow(frame));
+    EXPECT_EQ(id, 0U);
+}
+
+TEST_F(BrokenPromise, AWorkerThatAKillCannotReachIsGivenUpWithinTheBound)
+{
+    EXPECT_LE(DestroyWhileAWorkerDoesNotEnd(true), kBrokenPromiseBound);
+    EXPECT_FALSE(RyIsWindow(frame));
+    EXPECT_NE(id, 0U);
+}
+
+TEST_F(CloseProtocol, ADeferredCloseKillsAWorkerThatDoesNotKeepItsPromise)
+{
+    main->onMessage = PromiseToEndThreads;
+    const Worker worker(main->Window());
+    ClockMover mover([&worker] { worker.LetGo(); });
+    RunLoop(frame, {CloseMain()});
+    EXPECT_LE(mover.Stop(), kBrokenPromiseBound);
+    EXPECT_EQ(worker.id, 0U);
+    EXPECT_THAT(events, ElementsAre("Main.asked", "Main.save", "Main.destroy"));
 }
 
 TEST_F(CloseProtocol, AWindowHearsOfTheEndOfItsWorker)
