@@ -25,6 +25,11 @@ protected:
     std::string TraceText()
     {
         Click(InMainWindow(160, 5));
+        return ShownTraceText();
+    }
+
+    std::string ShownTraceText()
+    {
         std::optional<test::ShownWindow> trace;
         EXPECT_TRUE(test::Eventually([&] { return (trace = Desktop().Find("Morvex Trace")).has_value(); }));
         Click(trace.value().area.At(60, 33));
@@ -196,6 +201,23 @@ TEST_F(Program, ProfileSurvivesAKillAtAnyMoment)
         worstLag = std::max(worstLag, connected - stored);
     }
     std::printf("%d kills, at most %ld seconds behind\n", rounds, worstLag);
+}
+
+// The test machines have no sound device. The tests' silent audio driver is not chosen here, so the beep looks for one.
+TEST_F(Program, ABeepWithoutASoundDeviceAddsNothingToTheTrace)
+{
+    test::Process& program = StartProgram({}, {{"SDL_AUDIODRIVER", ""}});
+    const std::string before = TraceText();
+    auto activateMainWindow = [&] {
+        Xdotool({"windowactivate", std::to_string(MainWindow().id)});
+        ASSERT_TRUE(MainWindowBecomes([](auto&) { return true; }));
+    };
+    activateMainWindow();
+    PressKeys({"ctrl+Insert"});
+    SetClipboard("");
+    EXPECT_EQ(ShownTraceText(), before);
+    activateMainWindow();
+    EXPECT_EQ(Quit(program), 0);
 }
 
 TEST_F(Program, MissingHelpFileIsReportedAndNoObstacle)
