@@ -171,6 +171,31 @@ TEST_F(Program, SavesWhenTheSystemEndsItOrTheDisplayGoes)
     EXPECT_GT(StoredTotal("Office").received, total.received);
 }
 
+// Old copy tools padded files with ^Z to a whole number of 128-byte blocks.
+TEST_F(Program, KeepsTheTotalsOfAPaddedProfileAndLeavesACutOneAlone)
+{
+    test::Process& first = StartProgram();
+    Dial();
+    ASSERT_TRUE(HangUpAll());
+    ASSERT_EQ(Quit(first), 0);
+    const STraffic total = StoredTotal("Office");
+    ASSERT_GT(total.received, 0u);
+
+    test::WriteFile(kProfile, test::ReadFile(kProfile) + std::string(128, '\x1A'));
+    EXPECT_EQ(Quit(StartProgram()), 0);
+    EXPECT_EQ(StoredTotal("Office"), total);
+
+    std::string cut = test::ReadFile(kProfile);
+    cut.pop_back();
+    test::WriteFile(kProfile, cut);
+    test::Process& refused = LaunchProgram();
+    ActiveWindow("Tarvolin");
+    PressKeys({"Return"});
+    ActiveWindow("Morvex");
+    EXPECT_EQ(Quit(refused), 0);
+    EXPECT_EQ(test::ReadFile(kProfile), cut);
+}
+
 // Each round kills the connected program at a random moment. The profile must read, and the stored connect time may
 // lag the time that the channel has been open by two seconds at most. TARVOLIN_KILLS sets the number of rounds.
 TEST_F(Program, ProfileSurvivesAKillAtAnyMoment)
