@@ -274,16 +274,16 @@ TEST_F(CloseProtocol, AFrameThatIsDestroyedUnaskedStillEndsItsWorkersFirst)
     EXPECT_EQ(worker.id, 0U);
 }
 
-class BrokenPromise : public CloseProtocol {
+// With a worker whose window promises to end it, and which does not end. One that holds out is where a kill cannot
+// reach it.
+class BrokenPromise : public CloseProtocol, public testing::WithParamInterface<bool> {
 public:
-    // Destroys the frame, unasked, while its worker has promised to end and does not. One that holds out is where a
-    // kill cannot reach it. Returns the seconds that it took.
-    int DestroyWhileAWorkerDoesNotEnd(bool holdsOut)
+    BrokenPromise()
     {
         DosCreateEventSem(nullptr, &m_go, 0, false);
         m_thread = RyCreateWinThread(
             &id, main->Window(),
-            [go = m_go, holdsOut] {
+            [go = m_go, holdsOut = HoldsOut()] {
                 std::optional<platform::MustComplete> section;
                 if (holdsOut)
                     section.emplace();
@@ -291,10 +291,6 @@ public:
             },
             kStackSize);
         main->onMessage = PromiseToEndThreads;
-
-        ClockMover mover([go = m_go] { DosPostEventSem(go); });
-        WinDestroyWindow(frame);
-        return mover.Stop();
     }
     ~BrokenPromise() override
     {
@@ -303,35 +299,47 @@ public:
         DosCloseEventSem(m_go);
     }
 
+    static bool HoldsOut() { return GetParam(); }
+
+    // Returns how many seconds the clock was moved on while the action ran.
+    int Timed(const std::function<void()>& action)
+    {
+        ClockMover mover([go = m_go] { DosPostEventSem(go); });
+        testing::internal::CaptureStdout();
+        action();
+        m_printed = testing::internal::GetCapturedStdout();
+        return mover.Stop();
+    }
+
+    // What a given-up worker leaves on standard output.
+    void ExpectReport() const
+    {
+        EXPECT_EQ(
+            m_printed, HoldsOut() ? "Thread " + std::to_string(m_thread) + " endet nicht und wird aufgegeben\n" : "");
+    }
+
     RyThreadId id = 0;
 
 private:
     HEV m_go = NULLHANDLE;
     TID m_thread = 0;
+    std::string m_printed;
 };
+INSTANTIATE_TEST_SUITE_P(KillableOrNot, BrokenPromise, testing::Bool());
 
-TEST_F(BrokenPromise, AWorkerThatDoesNotEndIsKilledBeforeItsFrameIsDestroyed)
+TEST_P(BrokenPromise, AFrameDestroyedUnaskedEndsOrGivesUpTheWorkerWithinTheBound)
 {
-    EXPECT_LE(DestroyWhileAWorkerDoesNotEnd(false), kBrokenPromiseBound);
+    EXPECT_LE(Timed([&] { WinDestroyWindow(frame); }), kBrokenPromiseBound);
     EXPECT_FALSE(RyIsWindow(frame));
-    EXPECT_EQ(id, 0U);
+    EXPECT_EQ(id != 0, HoldsOut());
+    ExpectReport();
 }
 
-TEST_F(BrokenPromise, AWorkerThatAKillCannotReachIsGivenUpWithinTheBound)
+TEST_P(BrokenPromise, ADeferredCloseEndsOrGivesUpTheWorkerWithinTheBound)
 {
-    EXPECT_LE(DestroyWhileAWorkerDoesNotEnd(true), kBrokenPromiseBound);
-    EXPECT_FALSE(RyIsWindow(frame));
-    EXPECT_NE(id, 0U);
-}
-
-TEST_F(CloseProtocol, ADeferredCloseKillsAWorkerThatDoesNotKeepItsPromise)
-{
-    main->onMessage = PromiseToEndThreads;
-    const Worker worker(main->Window());
-    ClockMover mover([&worker] { worker.LetGo(); });
-    RunLoop(frame, {CloseMain()});
-    EXPECT_LE(mover.Stop(), kBrokenPromiseBound);
-    EXPECT_EQ(worker.id, 0U);
+    EXPECT_LE(Timed([&] { RunLoop(frame, {CloseMain()}); }), kBrokenPromiseBound);
+    EXPECT_EQ(id != 0, HoldsOut());
+    ExpectReport();
     EXPECT_THAT(events, ElementsAre("Main.asked", "Main.save", "Main.destroy"));
 }
 
