@@ -68,6 +68,9 @@ private:
 
     ByteView ReadBytes(Extent extent)
     {
+        // Where nothing is to be read, the offset does not matter.
+        if (extent.length == 0)
+            return {};
         m_bytesRead += extent.length;
         m_reader.Seek(extent.offset);
         return m_reader.ReadBytes(extent.length);
@@ -95,6 +98,15 @@ Extent MakeExtent(std::size_t offset, std::size_t length)
 ULONG EndOf(Extent extent)
 {
     return extent.offset + extent.length;
+}
+
+// Old copy tools padded files with ^Z to a whole number of blocks, so what follows the length that the head gives is
+// not part of the profile. A longer length is left for the parser to refuse: the file has been cut.
+ByteView WithoutTail(ByteView file)
+{
+    ByteReader reader(file);
+    const Head head = Head::Read(reader);
+    return !reader.Failed() && head.fileLength < file.size() ? file.first(head.fileLength) : file;
 }
 
 // Every record starts with its link, which is filled in once its successor's place is known.
@@ -173,7 +185,7 @@ void KeyRecord::Write(ByteWriter& writer) const
 
 std::optional<Index> ParseIndex(ByteView file)
 {
-    return file.empty() ? Index() : Parser(file).Parse();
+    return file.empty() ? Index() : Parser(WithoutTail(file)).Parse();
 }
 
 std::optional<Contents> Parse(ByteView file)
@@ -184,8 +196,9 @@ std::optional<Contents> Parse(ByteView file)
     Contents contents;
     for (const auto& [application, keys] : *index) {
         for (const auto& [key, extent] : keys) {
-            ByteView value = file.subspan(extent.offset, extent.length);
-            contents[application][key].assign(value.begin(), value.end());
+            Bytes& value = contents[application][key];
+            if (extent.length > 0)
+                value.assign(file.begin() + extent.offset, file.begin() + extent.offset + extent.length);
         }
     }
     return contents;

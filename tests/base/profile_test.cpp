@@ -176,6 +176,20 @@ TEST_F(ProfileFile, OwnBackEndRejectsDamagedFilesAndLeavesThem)
     EXPECT_FALSE(std::filesystem::exists("test.$$$"));
 }
 
+TEST_F(ProfileFile, BothBackEndsReadAFileUpToItsStatedLength)
+{
+    std::string file(platform::AsText(platform::ini::Serialize({{"A", {{"empty", {}}, {"key", {'v'}}}}})));
+    constexpr std::size_t kEmptyValueOffset = 62;
+    file.replace(kEmptyValueOffset, 4, "\xF0\xFF\xFF\xFF");
+    file.append(128, '\x1A');
+    for (bool backEnd : {kLayer, kOwn}) {
+        test::WriteFile("test.ini", file);
+        ASSERT_EQ(Open(backEnd), NO_ERROR) << backEnd;
+        EXPECT_THAT(ValuesOf(m_profile), ElementsAre(Pair("A/empty", ""), Pair("A/key", "v"))) << backEnd;
+        EXPECT_TRUE(m_profile.Close());
+    }
+}
+
 TEST_F(ProfileFile, OwnBackEndKeepsTheOldFileWhereverASaveIsCut)
 {
     ASSERT_EQ(Open(kOwn), NO_ERROR);

@@ -25,6 +25,11 @@ protected:
     std::string TraceText()
     {
         Click(InMainWindow(160, 5));
+        return ShownTraceText();
+    }
+
+    std::string ShownTraceText()
+    {
         std::optional<test::ShownWindow> trace;
         EXPECT_TRUE(test::Eventually([&] { return (trace = Desktop().Find("Morvex Trace")).has_value(); }));
         Click(trace.value().area.At(60, 33));
@@ -166,6 +171,31 @@ TEST_F(Program, SavesWhenTheSystemEndsItOrTheDisplayGoes)
     EXPECT_GT(StoredTotal("Office").received, total.received);
 }
 
+// Old copy tools padded files with ^Z to a whole number of 128-byte blocks.
+TEST_F(Program, KeepsTheTotalsOfAPaddedProfileAndLeavesACutOneAlone)
+{
+    test::Process& first = StartProgram();
+    Dial();
+    ASSERT_TRUE(HangUpAll());
+    ASSERT_EQ(Quit(first), 0);
+    const STraffic total = StoredTotal("Office");
+    ASSERT_GT(total.received, 0u);
+
+    test::WriteFile(kProfile, test::ReadFile(kProfile) + std::string(128, '\x1A'));
+    EXPECT_EQ(Quit(StartProgram()), 0);
+    EXPECT_EQ(StoredTotal("Office"), total);
+
+    std::string cut = test::ReadFile(kProfile);
+    cut.pop_back();
+    test::WriteFile(kProfile, cut);
+    test::Process& refused = LaunchProgram();
+    ActiveWindow("Tarvolin");
+    PressKeys({"Return"});
+    ActiveWindow("Morvex");
+    EXPECT_EQ(Quit(refused), 0);
+    EXPECT_EQ(test::ReadFile(kProfile), cut);
+}
+
 // Each round kills the connected program at a random moment. The profile must read, and the stored connect time may
 // lag the time that the channel has been open by two seconds at most. TARVOLIN_KILLS sets the number of rounds.
 TEST_F(Program, ProfileSurvivesAKillAtAnyMoment)
@@ -196,6 +226,23 @@ TEST_F(Program, ProfileSurvivesAKillAtAnyMoment)
         worstLag = std::max(worstLag, connected - stored);
     }
     std::printf("%d kills, at most %ld seconds behind\n", rounds, worstLag);
+}
+
+// The test machines have no sound device. The tests' silent audio driver is not chosen here, so the beep looks for one.
+TEST_F(Program, ABeepWithoutASoundDeviceAddsNothingToTheTrace)
+{
+    test::Process& program = StartProgram({}, {{"SDL_AUDIODRIVER", ""}});
+    const std::string before = TraceText();
+    auto activateMainWindow = [&] {
+        Xdotool({"windowactivate", std::to_string(MainWindow().id)});
+        ASSERT_TRUE(MainWindowBecomes([](auto&) { return true; }));
+    };
+    activateMainWindow();
+    PressKeys({"ctrl+Insert"});
+    SetClipboard("");
+    EXPECT_EQ(ShownTraceText(), before);
+    activateMainWindow();
+    EXPECT_EQ(Quit(program), 0);
 }
 
 TEST_F(Program, MissingHelpFileIsReportedAndNoObstacle)

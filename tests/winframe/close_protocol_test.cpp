@@ -1,5 +1,7 @@
 #include "tests/winframe/framework_test.h"
 
+#include <thread>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -42,6 +44,56 @@ std::optional<MRESULT> PromiseToEndThreads(ULONG message, MPARAM, MPARAM)
 {
     return message == RYM_ENDTHREAD ? std::optional<MRESULT>(true) : std::nullopt;
 }
+
+// Moves the stopped clock on a second at a time whenever the main thread waits, and counts the seconds. At the limit
+// it gives up and calls `atLimit`, which should release whatever the main thread waits for.
+class ClockMover {
+public:
+    static constexpr int kLimit = 600;
+
+    explicit ClockMover(std::function<void()> atLimit)
+        : m_atLimit(std::move(atLimit))
+        , m_thread([this] { Run(); })
+    {
+    }
+    ~ClockMover() { Stop(); }
+
+    int Stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_seconds;
+    }
+
+private:
+    static constexpr int kYieldsForTheWakeUp = 1000;
+
+    void Run()
+    {
+        while (!m_done && m_seconds < kLimit) {
+            if (!platform::IsThreadWaiting(platform::kMainThreadId)) {
+                std::this_thread::yield();
+                continue;
+            }
+            platform::AdvanceClock(std::chrono::seconds(1));
+            ++m_seconds;
+            for (int i = 0; i < kYieldsForTheWakeUp && platform::IsThreadWaiting(platform::kMainThreadId); ++i)
+                std::this_thread::yield();
+        }
+        if (!m_done)
+            m_atLimit();
+    }
+
+    std::function<void()> m_atLimit;
+    std::atomic<bool> m_done = false;
+    std::atomic<int> m_seconds = 0;
+    platform::StoppedClock m_clock;
+    std::thread m_thread;
+};
+
+// A few seconds for the promise, the minute that a kill is given, and some slack for the moves.
+constexpr int kBrokenPromiseBound = 5 + 60 + 10;
 
 class CloseProtocol : public FrameworkTest {
 public:
@@ -220,6 +272,75 @@ TEST_F(CloseProtocol, AFrameThatIsDestroyedUnaskedStillEndsItsWorkersFirst)
     };
     WinDestroyWindow(frame);
     EXPECT_EQ(worker.id, 0U);
+}
+
+// With a worker whose window promises to end it, and which does not end. One that holds out is where a kill cannot
+// reach it.
+class BrokenPromise : public CloseProtocol, public testing::WithParamInterface<bool> {
+public:
+    BrokenPromise()
+    {
+        DosCreateEventSem(nullptr, &m_go, 0, false);
+        m_thread = RyCreateWinThread(
+            &id, main->Window(),
+            [go = m_go, holdsOut = HoldsOut()] {
+                std::optional<platform::MustComplete> section;
+                if (holdsOut)
+                    section.emplace();
+                DosWaitEventSem(go, SEM_INDEFINITE_WAIT);
+            },
+            kStackSize);
+        main->onMessage = PromiseToEndThreads;
+    }
+    ~BrokenPromise() override
+    {
+        DosPostEventSem(m_go);
+        RyWaitThread(m_thread, kWaitForever);
+        DosCloseEventSem(m_go);
+    }
+
+    static bool HoldsOut() { return GetParam(); }
+
+    // Returns how many seconds the clock was moved on while the action ran.
+    int Timed(const std::function<void()>& action)
+    {
+        ClockMover mover([go = m_go] { DosPostEventSem(go); });
+        testing::internal::CaptureStdout();
+        action();
+        m_printed = testing::internal::GetCapturedStdout();
+        return mover.Stop();
+    }
+
+    // What a given-up worker leaves on standard output.
+    void ExpectReport() const
+    {
+        EXPECT_EQ(
+            m_printed, HoldsOut() ? "Thread " + std::to_string(m_thread) + " endet nicht und wird aufgegeben\n" : "");
+    }
+
+    RyThreadId id = 0;
+
+private:
+    HEV m_go = NULLHANDLE;
+    TID m_thread = 0;
+    std::string m_printed;
+};
+INSTANTIATE_TEST_SUITE_P(KillableOrNot, BrokenPromise, testing::Bool());
+
+TEST_P(BrokenPromise, AFrameDestroyedUnaskedEndsOrGivesUpTheWorkerWithinTheBound)
+{
+    EXPECT_LE(Timed([&] { WinDestroyWindow(frame); }), kBrokenPromiseBound);
+    EXPECT_FALSE(RyIsWindow(frame));
+    EXPECT_EQ(id != 0, HoldsOut());
+    ExpectReport();
+}
+
+TEST_P(BrokenPromise, ADeferredCloseEndsOrGivesUpTheWorkerWithinTheBound)
+{
+    EXPECT_LE(Timed([&] { RunLoop(frame, {CloseMain()}); }), kBrokenPromiseBound);
+    EXPECT_EQ(id != 0, HoldsOut());
+    ExpectReport();
+    EXPECT_THAT(events, ElementsAre("Main.asked", "Main.save", "Main.destroy"));
 }
 
 TEST_F(CloseProtocol, AWindowHearsOfTheEndOfItsWorker)

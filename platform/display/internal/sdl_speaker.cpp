@@ -2,6 +2,8 @@
 
 #include "platform/display/internal/x11.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -28,6 +30,10 @@ std::vector<Sint16> SamplesOf(Tone tone)
     return samples;
 }
 
+// The sound library writes why it found no device to standard error, which the program shows as its own output. SDL
+// reports the failure anyway, and then the X bell rings.
+void KeepTheSoundLibraryQuiet(const char*, int, const char*, int, const char*, ...) { }
+
 } // namespace
 
 bool SdlSpeaker::Open()
@@ -35,6 +41,7 @@ bool SdlSpeaker::Open()
     if (m_device || m_unavailable)
         return !m_unavailable;
     const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};
+    snd_lib_error_set_handler(KeepTheSoundLibraryQuiet);
     if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     m_unavailable = m_device == 0;

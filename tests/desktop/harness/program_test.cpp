@@ -30,15 +30,15 @@ ProgramTest::ProgramTest()
     fs::copy(SHIPPED_CONFIG, "bin");
 }
 
-Process& ProgramTest::LaunchProgram(Command arguments)
+Process& ProgramTest::LaunchProgram(Command arguments, const Environment& environment)
 {
     arguments.insert(arguments.begin(), Home().File("bin/tarvolin"));
-    return Launch(arguments);
+    return Launch(arguments, environment);
 }
 
-Process& ProgramTest::StartProgram(const Command& arguments)
+Process& ProgramTest::StartProgram(const Command& arguments, const Environment& environment)
 {
-    Process& program = LaunchProgram(arguments);
+    Process& program = LaunchProgram(arguments, environment);
     ActiveWindow("Morvex");
     // The third row's "L" and "1".
     EXPECT_TRUE(Eventually([&] {

@@ -20,9 +20,9 @@ protected:
 
     ProgramTest();
 
-    Process& LaunchProgram(Command arguments = {});
+    Process& LaunchProgram(Command arguments = {}, const Environment& environment = {});
     // Launches it and waits until the main window is active and lists the driver's channels.
-    Process& StartProgram(const Command& arguments = {});
+    Process& StartProgram(const Command& arguments = {}, const Environment& environment = {});
     ShownWindow MainWindow() const;
     // F3, which is to end it without a question. Returns the exit code.
     std::optional<int> Quit(Process& program) const;

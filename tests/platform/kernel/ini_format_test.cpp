@@ -40,4 +40,22 @@ TEST(IniFormat, RejectsTruncatedCyclicAndForeignFiles)
     }
 }
 
+// Old copy tools padded files with ^Z to a whole number of 128-byte blocks.
+TEST(IniFormat, ReadsUpToTheStatedLengthAndTakesAnEmptyValueFromAnywhere)
+{
+    const Bytes sound = ini::Serialize(kSample);
+    for (std::size_t tail : {1, 128}) {
+        Bytes padded = sound;
+        padded.resize(sound.size() + tail, 0x1A);
+        EXPECT_EQ(ini::Parse(padded), kSample) << tail;
+    }
+
+    // "empty" is the first key of the first application.
+    constexpr ULONG kEmptyValueOffset = ini::Head::kSize + ini::ApplicationRecord::kSize + sizeof "App" + 20;
+    Bytes farAway = sound;
+    const ULONG beyond = 0xFFFFFFF0;
+    std::memcpy(&farAway[kEmptyValueOffset], &beyond, sizeof beyond);
+    EXPECT_EQ(ini::Parse(farAway), kSample);
+}
+
 } // namespace
