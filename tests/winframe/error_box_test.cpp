@@ -164,7 +164,7 @@ TEST_F(ErrorBox, TheWindowSystemsLastErrorIsDescribed)
     WinGetLastError(Anchor());
     EXPECT_EQ(CRyPMError(Anchor()).Text(), "ErrorID = 00000000\n");
 
-    const std::pair<ULONG, const char*> cases[] = {{0x81001, "An invalid window handle was passed."},
+    const std::pair<ULONG, const char*> cases[] = {{0x81001, "An invalid window handle was specified."},
         {0x1006, "unknown ErrorID"}, {0x2120, "The graphics engine reported error 2120."}};
     for (const auto& [id, expected] : cases) {
         CString text("former");
