@@ -9,3 +9,4 @@ void AddTraceDialog();
 void AddSettingsPages();
 void AddMenusAndKeys();
 void AddProgramIcon();
+void AddBubbleTable();

@@ -1,6 +1,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/support/controls.h"
+#include "platform/kernel/resource.h"
 #include "platform/window/clipboard.h"
 #include "winframe/window/control_type.h"
 #include "winframe/window/window_tree.h"
@@ -107,6 +108,44 @@ TEST_F(MainWindow, BubbleAndClickFindTheRowUnderThePointerWithAndWithoutTitleRow
         rows.resize(3);
         EXPECT_THAT(rows, ElementsAre("High Channel 1", "High Channel 2", "Low Channel 1 can hang up")) << titles;
     }
+}
+
+TEST_F(MainWindow, EveryControlOfEveryLayoutButTheListsHasABubbleText)
+{
+    const auto table = RyBubbleTable::Parse(platform::FindResource(NULLHANDLE, RT_RCDATA, kBubbleTable));
+    ASSERT_TRUE(table);
+    for (USHORT layout : {kDefaultLayout, kBigLayout, kNormalLayout, kChannelsOnlyLayout, kDebugLayout, kMiniLayout,
+             kMini1Layout, kMini2Layout, kMini3Layout}) {
+        const HWND dialog = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, layout, nullptr);
+        ASSERT_TRUE(dialog) << layout;
+        for (HWND control : RyChildren(dialog)) {
+            if (RyQueryClassName(control) == WC_OVLIST)
+                continue;
+            const USHORT id = RyWindowId(control);
+            EXPECT_THAT(table->Lookup(id, layout), NotNull()) << layout << " " << id;
+        }
+        WinDestroyWindow(dialog);
+    }
+}
+
+TEST_F(MainWindow, AnswersBubblesBeforeTheTable)
+{
+    Start();
+    ASSERT_TRUE(Main().LoadBubbleTable(kBubbleTable));
+    const std::pair<USHORT, std::string> cases[] = {
+        {kDialButton, "dial user \nrnr: "}, {kAutodialBox, "let the driver dial by itself when there is data to send"},
+        {kHangUpChannelButton, "hang up the low channel at the cursor"}, // the main window has nothing to say
+    };
+    // Only the message loop drives the bubbles.
+    WhenIdle([&] {
+        for (const auto& [control, text] : cases) {
+            MoveMouse(Control(control), {2, 2});
+            AdvanceClock(1000);
+            EXPECT_EQ(BubbleText(), text) << control;
+        }
+        WinPostMsg(Main().Frame(), WM_QUIT, 0, 0);
+    });
+    RyMsgLoop(Main().Frame());
 }
 
 TEST_F(MainWindow, SelectionAndMenusFollowTheUsers)

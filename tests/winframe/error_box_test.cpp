@@ -48,6 +48,32 @@ public:
         return frame;
     }
 
+    struct SHelped {
+        std::string panel;
+        std::string otherBox; // the text of another box that came up meanwhile
+    };
+
+    // Presses Help on the box that the report shows, and cancels it, and another box that may have come up.
+    SHelped PressHelp(const std::function<void()>& report)
+    {
+        HWND box = NULLHANDLE;
+        SHelped helped;
+        WhenIdle([&] {
+            box = Box();
+            WinPostMsg(box, WM_COMMAND, MPFROMSHORT(MBID_HELP), MPFROM2SHORT(CMDSRC_PUSHBUTTON, false));
+        });
+        WhenIdle([&] {
+            helped.panel = AllText(Viewer(WinQueryHelpInstance(box)));
+            if (Box() != box && WinWindowFromID(Box(), kMessageBoxTextId)) {
+                helped.otherBox = BoxText();
+                Answer(MBID_CANCEL);
+            }
+            WinDismissDlg(box, MBID_CANCEL);
+        });
+        report();
+        return helped;
+    }
+
     static HWND Viewer(HWND instance)
     {
         return HWNDFROMMP(WinSendMsg(instance, HM_QUERY, MPFROM2SHORT(0, HMQW_COVERPAGE), 0));
@@ -94,11 +120,11 @@ TEST_F(ErrorBox, AReturnCodeIsToldWithItsFunctionAndContext)
         return [=] { RyErrorMsg(0x12345, code, "Title", function, "thing", 0, 0, file); };
     };
 
+    // The message's own line end would stand as a blank line before the context.
     EXPECT_THAT(Texts(1, report(ERROR_FILE_NOT_FOUND, "DosOpen")),
-        ElementsAre(AllOf(StartsWith("In der Funktion 'DosOpen' ist ein Fehler aufgetreten.\n\n"), HasSubstr("file"),
-            EndsWith("\n\nKontext = thing"))));
-    EXPECT_THAT(
-        Texts(1, report(kWithOneInsert, nullptr)), ElementsAre(AllOf(HasSubstr("thing"), Not(HasSubstr("Kontext")))));
+        ElementsAre(
+            "In der Funktion 'DosOpen' ist ein Fehler aufgetreten.\n\nThe file was not found.\n\nKontext = thing"));
+    EXPECT_THAT(Texts(1, report(kWithOneInsert, nullptr)), ElementsAre("The library has no function thing."));
     EXPECT_THAT(Texts(2, report(kUnknown, nullptr)),
         ElementsAre(StartsWith("In der Funktion 'DosGetMessage'"), StartsWith("Returncode 54321")));
     EXPECT_THAT(
@@ -130,6 +156,45 @@ TEST_F(ErrorBox, AppearsFromAThreadWithoutAQueueAndExplainsTheReturnCode)
     EXPECT_TRUE(PumpUntil([&] { return answer == MBID_CANCEL; }));
     RyWaitThread(thread, kWaitForever);
     EXPECT_FALSE(RyIsWindow(instance));
+}
+
+TEST_F(ErrorBox, HelpIsFoundFromTheGivenWindowAlsoWhenItIsHidden)
+{
+    const CRyWinHolder withHelp(NewMain());
+    const HWND frame = OpenWithHelp(*withHelp, "sample.hlp");
+    for (bool shown : {true, false}) {
+        WinShowWindow(frame, shown);
+        const SHelped helped =
+            PressHelp([&] { RyErrorMsg(frame, ERROR_FILE_NOT_FOUND, "Title", nullptr, nullptr, kBoxHelpId); });
+        EXPECT_THAT(helped.panel, HasSubstr("Informationen zum Returncode 2")) << shown;
+        EXPECT_THAT(helped.panel, HasSubstr("Check the spelling")) << shown;
+    }
+}
+
+TEST_F(ErrorBox, HelpIsNotOfferedWhereThereIsNone)
+{
+    const CRyWinHolder main(NewMain());
+    const HWND frame = Open(*main);
+    for (HWND owner : {frame, NULLHANDLE}) {
+        bool offered = true;
+        WhenIdle([&] {
+            offered = WinWindowFromID(Box(), MBID_HELP) != NULLHANDLE;
+            Answer(MBID_CANCEL);
+        });
+        RyErrorMsg(owner, ERROR_FILE_NOT_FOUND, "Title", nullptr, nullptr, kBoxHelpId);
+        EXPECT_FALSE(offered) << owner;
+    }
+}
+
+TEST_F(ErrorBox, HelpOnACodeWithoutAdviceShowsThePanelAndNoFurtherBox)
+{
+    constexpr APIRET kWithoutAdvice = 54321;
+    const CRyWinHolder main(NewMain());
+    const HWND frame = OpenWithHelp(*main, "sample.hlp");
+    const SHelped helped =
+        PressHelp([&] { RyErrorBox(frame, "Text", "Title", kBoxHelpId, MB_CANCEL, kWithoutAdvice); });
+    EXPECT_EQ(helped.otherBox, "");
+    EXPECT_THAT(helped.panel, HasSubstr("Informationen zum Returncode 54321"));
 }
 
 TEST_F(ErrorBox, AThreadOfItsOwnShowsARequestAndSignalsWhenItIsDone)
@@ -164,7 +229,7 @@ TEST_F(ErrorBox, TheWindowSystemsLastErrorIsDescribed)
     WinGetLastError(Anchor());
     EXPECT_EQ(CRyPMError(Anchor()).Text(), "ErrorID = 00000000\n");
 
-    const std::pair<ULONG, const char*> cases[] = {{0x81001, "An invalid window handle was passed."},
+    const std::pair<ULONG, const char*> cases[] = {{0x81001, "An invalid window handle was specified."},
         {0x1006, "unknown ErrorID"}, {0x2120, "The graphics engine reported error 2120."}};
     for (const auto& [id, expected] : cases) {
         CString text("former");

@@ -169,15 +169,21 @@ TEST_F(StoredState, SavingAndApplyingSkipTheSameWindows)
     const HWND root = CreateTopLevel();
     const HWND last = CreateChild(root, WC_STATIC, {});
     const HWND list = CreateChild(root, "RyListClass", {});
-    const HWND saved[] = {root, last, CreateChild(list, WC_BUTTON, {}, 0, 1000), CreateChild(root, WC_SCROLLBAR, {})};
-    const HWND skipped[] = {CreateChild(list, WC_BUTTON, {}, 0, 900),
-        CreateChild(CreateChild(root, WC_FRAME, {}), WC_STATIC, {}),
-        CreateChild(CreateChild(root, WC_SPINBUTTON, {}), WC_STATIC, {})};
+    // The spin button takes no part, but the entry field inside it does.
+    const HWND spin = CreateChild(root, WC_SPINBUTTON, {0, 0, 60, 20}, SPBS_MASTER, 7);
+    const HWND saved[] = {root, last, CreateChild(list, WC_BUTTON, {}, 0, 1000), CreateChild(root, WC_SCROLLBAR, {}),
+        WinQueryWindow(spin, QW_TOP)};
+    const HWND skipped[] = {
+        CreateChild(list, WC_BUTTON, {}, 0, 900), CreateChild(CreateChild(root, WC_FRAME, {}), WC_STATIC, {}), spin};
     for (HWND window : saved)
         SetColor(window, PP_FOREGROUNDCOLOR, window & 0xFFFF);
     WinSetPresParam(saved[3], PP_FONTNAMESIZE, sizeof "8.Helv", "8.Helv");
+    WinSetPresParam(saved[4], PP_FONTNAMESIZE, sizeof "12.Courier", "12.Courier");
     const Bytes block = RyCapturePresParams(root);
 
+    for (HWND window : saved)
+        SetColor(window, PP_FOREGROUNDCOLOR, 3);
+    WinSetPresParam(saved[4], PP_FONTNAMESIZE, sizeof "8.Helv", "8.Helv");
     for (HWND window : skipped)
         SetColor(window, PP_FOREGROUNDCOLOR, 1);
     RySetAllPresParams(root, {});
@@ -191,6 +197,7 @@ TEST_F(StoredState, SavingAndApplyingSkipTheSameWindows)
         EXPECT_EQ(OwnColor(window, PP_FOREGROUNDCOLOR), 1U);
     EXPECT_FALSE(OwnColor(last, PP_BACKGROUNDCOLOR));
     EXPECT_EQ(OwnFont(saved[3]), "");
+    EXPECT_EQ(OwnFont(saved[4]), "12.Courier");
 
     EXPECT_EQ(RyCopyPresParams(skipped[0], last), 1U);
     EXPECT_EQ(OwnColor(skipped[0], PP_FOREGROUNDCOLOR), OwnColor(last, PP_FOREGROUNDCOLOR));

@@ -47,6 +47,9 @@ SLookup LookUp(APIRET returnCode, const char* context, const char* messageFile)
     else if (context)
         Retrieve(lookup, returnCode, {"???", context});
 
+    // The message's own line end would stand as an empty line before whatever follows it.
+    while (!lookup.text.empty() && (lookup.text.back() == '\n' || lookup.text.back() == '\r'))
+        lookup.text.pop_back();
     std::replace(lookup.text.begin(), lookup.text.end(), '\n', ' ');
     if (lookup.error)
         lookup.text = RyFormat("Returncode %u", returnCode);
@@ -96,6 +99,7 @@ ULONG RyErrorBox(HWND owner, const char* text, const char* title, ULONG helpId, 
     if (LOUSHORT(helpId) != 0)
         style |= MB_HELP;
     RyErrorRequest request{text, title, VisibleAncestor(owner), LOUSHORT(helpId), LOUSHORT(style), returnCode};
+    request.given = owner;
     RyServeErrorRequest(request);
     return request.result;
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 // Shows a message box, also on a thread without a queue and for an owner that is hidden or gone. A help id adds a Help
-// button, whose panel explains the return code. Returns MBID_..., or 0 when nothing was shown, as during the calling
-// thread's clean-up.
+// button if the owner's window object has help, and its panel explains the return code. Returns MBID_..., or 0 when
+// nothing was shown, as during the calling thread's clean-up.
 ULONG RyErrorBox(HWND owner, const char* text, const char* title, ULONG helpId, ULONG style, APIRET returnCode = 0);
 
 // An error box with the system's text for a return code; the function's name and the context are optional.

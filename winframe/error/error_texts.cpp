@@ -34,8 +34,8 @@ constexpr SIdRange kWindowSystemIds[] = {{0x1001, 0x1005}, {0x1007, 0x1007}, {0x
 constexpr const char* kSharedByManagerAndShell = "The window manager or the shell reported error 1016 or 130B.";
 
 constexpr SErrorText kWindowSystemTexts[] = {
-    {{0x1001, 0x1001}, "An invalid window handle was passed."},
-    {{0x1002, 0x1002}, "An invalid message-queue handle was passed."},
+    {{0x1001, 0x1001}, "An invalid window handle was specified."},
+    {{0x1002, 0x1002}, "An invalid message-queue handle was specified."},
     {{0x1003, 0x1003}, "The value of a parameter was not within the defined valid range for that parameter."},
     {{0x100A, 0x100A}, "The specified resource identity could not be found."},
     {{0x100E, 0x1010}, "Invalid data was found within the heap."},

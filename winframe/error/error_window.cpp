@@ -16,11 +16,18 @@ struct SOwnersHelp {
     std::string library;
 };
 
+// A box whose window is hidden belongs to the desktop, but its help is still that of the window: the help instance
+// comes from the window's object, and the help table's entry for the box is found under the window's id.
+HWND HelpSource(const RyErrorRequest& request)
+{
+    return RyIsDesktop(request.owner) && RyIsWindow(request.given) ? request.given : request.owner;
+}
+
 // The box may be a worker's, so the owner's object is only visited.
 HWND CreateHelpFor(HWND window, const RyErrorRequest& request)
 {
     std::optional<SOwnersHelp> help;
-    RyVisitWinDat(request.owner, [&](const CRyWin& owner) {
+    RyVisitWinDat(HelpSource(request), [&](const CRyWin& owner) {
         if (request.helpId != 0 && owner.HelpInstance())
             help = SOwnersHelp{LOUSHORT(owner.HelpTableId()), owner.ProfileApplication(), owner.HelpLibrary()};
     });
@@ -31,6 +38,9 @@ void ShowBox(HWND window, RyErrorRequest& request)
 {
     const HWND focus = WinQueryFocus(HWND_DESKTOP);
     request.helpInstance = CreateHelpFor(window, request);
+    // A Help button that nobody answers would only puzzle.
+    if (!request.helpInstance)
+        request.style &= ~MB_HELP;
     const ULONG answer =
         WinMessageBox(HWND_DESKTOP, window, request.text, request.title, request.helpId, request.style | MB_MOVEABLE);
     request.result = answer == MBID_ERROR ? 0 : answer;
@@ -50,7 +60,7 @@ MRESULT ComposePanel(HWND window, const RyErrorRequest& request, MPARAM mp1, MPA
 HWND _CreateErrorObjWnd(RyErrorRequest* request)
 {
     const HWND window = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "", 0, 0, 0, 0, 0, request->owner, HWND_TOP,
-        RyWindowId(request->owner), nullptr, nullptr);
+        RyWindowId(HelpSource(*request)), nullptr, nullptr);
     RySetWindowPtr(window, request);
     request->previousProcedure = WinSubclassWindow(window, _ErrObjWndProc);
     return window;

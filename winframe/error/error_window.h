@@ -14,6 +14,7 @@ struct RyErrorRequest {
     HEV done = NULLHANDLE; // posted by _ErrorThread
     HWND helpInstance = NULLHANDLE;
     ULONG result = 0;
+    HWND given = NULLHANDLE; // the window the caller named, which may be hidden
 };
 
 // To the error window: show the box. mp1: the request.

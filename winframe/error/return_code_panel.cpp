@@ -46,13 +46,14 @@ private:
     HMODULE m_module = NULLHANDLE;
 };
 
-// With line feeds alone between the lines.
-std::string Advice(HWND window, const char* title, APIRET returnCode)
+// With line feeds alone between the lines. A code without advice gets a panel with its number alone: a box about the
+// missing advice would only stand in the way of the panel.
+std::string Advice(APIRET returnCode)
 {
     std::string advice(kLongestAdvice, '\0');
     ULONG length = 0;
-    const APIRET error = DosGetMessage(nullptr, 0, advice.data(), kLongestAdvice, returnCode, kAdviceFile, &length);
-    RyErrorMsg(window, error, title, "DosGetMessage", kAdviceFile);
+    if (DosGetMessage(nullptr, 0, advice.data(), kLongestAdvice, returnCode, kAdviceFile, &length) != NO_ERROR)
+        return {};
     advice.resize(std::min(length, kLongestAdvice));
     std::erase(advice, '\r');
     return advice;
@@ -75,7 +76,7 @@ HDDF RyHM_QUERY_DDF_DATA(HWND window, HWND helpInstance, const char* title, APIR
     functions.paragraph(panel);
     functions.text(panel, RyFormat("Informationen zum Returncode %u", returnCode).c_str());
 
-    const std::string advice = Advice(window, title, returnCode);
+    const std::string advice = Advice(returnCode);
     functions.paragraph(panel);
     functions.setFormat(panel, 0);
     functions.text(panel, advice.c_str());

@@ -53,13 +53,16 @@ void SetValue(HWND window, ULONG id, ByteView value)
     WinSetPresParam(window, id, static_cast<ULONG>(value.size()), value.data());
 }
 
-// Adds the descendants that have an entry, in the order of their entries. Saving and applying share this walk.
+// Adds the descendants that have an entry, in the order of their entries. Saving and applying share this walk. A
+// window that takes no part may still hold some that do, as a spin button holds its entry field; a frame holds a
+// window of its own, which keeps its looks itself.
 void WorkChildWindows(HWND window, std::vector<HWND>& found)
 {
     for (HWND child : RyChildren(window)) {
-        if (RyQueryClassNumber(child) == kControlFrame || !IfWinClassValid(child, MenuHandling::Skipped))
+        if (RyQueryClassNumber(child) == kControlFrame)
             continue;
-        found.push_back(child);
+        if (IfWinClassValid(child, MenuHandling::Skipped))
+            found.push_back(child);
         WorkChildWindows(child, found);
     }
 }
