@@ -173,7 +173,7 @@ TEST(Cleanup, AnObjectDestroyedWhileItsThreadRunsItsEntryWaitsForTheRoutine)
     auto routine = [](ULONG, void* object, UWORD) {
         auto& self = *static_cast<Slow*>(object);
         self.running = true;
-        // Gives a destruction that does not wait the time to overtake the routine.
+        // Long enough for a destruction that does not wait to overtake the routine.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         self.Note("routine ended");
     };
@@ -232,11 +232,11 @@ TEST_F(Locks, ATrapInAGuardedCallLetsGoOfWhatTheCallHeldAndTheThreadEndsCleanly)
             CMem buffer;
             buffer.AddSize(100);
             // A routine that traps in turn is passed over; the older entries still run.
-            auto trap = [](ULONG, void* trapped, UWORD) {
+            auto trapAgain = [](ULONG, void* trapped, UWORD) {
                 *static_cast<bool*>(trapped) = true;
                 test::WriteToNull();
             };
-            CThreadCleanup trapsToo(trap, &trappedInTurn);
+            CThreadCleanup trapsToo(trapAgain, &trappedInTurn);
             CSem lock(&m_mutex);
             trapInTheCall();
         }));

@@ -234,6 +234,7 @@ TEST_F(Data, AHandlerThatFaultsGivesBackWhatItHeld)
         EXPECT_THAT(Shown(0, 0), StartsWith("XCPT_ACCESS_VIOLATION at "));
         EXPECT_TRUE(isFree()) << style;
     }
+    // Its data thread ends with it, before the handler's locals go.
     WinDestroyWindow(m_list);
     DosCloseMutexSem(mutex);
     DosFreeMem(reserved);
