@@ -4,6 +4,7 @@
 
 #include "platform/kernel/dos.h"
 
+#include <cstdint>
 #include <cstdio>
 
 // The flag that a clean-up routine is called with.
@@ -37,12 +38,25 @@ void RyRemoveCleanupFClose(std::FILE** variable);
 // Runs and empties the calling thread's list, then calls the routine of `own` if it has one.
 void RyRunThreadCleanup(const RyCleanupEntry& own, ULONG flag);
 
+// Where the calling thread's list stood at one moment: how many entries it had linked, and how many routines of its
+// list it was running.
+struct RyCleanupMark {
+    std::uint64_t linked = 0;
+    int running = 0;
+};
+RyCleanupMark RyMarkThreadCleanup();
+
+// Runs and removes, newest first, the entries that the calling thread has linked since the mark. Routines of its list
+// that it began after the mark and left by a jump count as ended.
+void RyRunThreadCleanupSince(const RyCleanupMark& mark, ULONG flag);
+
 bool RyIsThreadInCleanup();
 void RyEnterThreadCleanup();
 void RyLeaveThreadCleanup();
 
 // An entry that lives inside the object it cleans up. Linking allocates nothing, and any thread may unlink it, so
-// the object may be destroyed by another thread than the one that made it.
+// the object may be destroyed by another thread than the one that made it. Unlinking waits while another thread runs
+// the entry's routine, so that the object is not destroyed under it.
 class CCleanupLink {
 public:
     constexpr explicit CCleanupLink(const RyCleanupEntry& entry)
@@ -67,6 +81,8 @@ private:
     CCleanupLink* m_older = nullptr;
     CCleanupLink* m_newer = nullptr;
     std::uint64_t m_thread = 0;
+    // Counts the links of its thread, so that the entries made since a mark can be told apart.
+    std::uint64_t m_number = 0;
     bool m_ownedByList = false;
 };
 

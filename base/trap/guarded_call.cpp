@@ -4,12 +4,12 @@
 
 void RyLeaveGuardedCall(UWORD user1)
 {
-    reinterpret_cast<platform::RecoveryPoint*>(user1)->JumpBack();
+    reinterpret_cast<CRyRecoveryPoint*>(user1)->JumpBack();
 }
 
 bool RyCallGuarded(CRyTrapFrame::Callback onTrap, const std::function<void()>& function)
 {
-    platform::RecoveryPoint point;
+    CRyRecoveryPoint point;
     CRyTrapFrame frame(onTrap, ToWord(&point), 0);
     return point.Run(std::cref(function));
 }

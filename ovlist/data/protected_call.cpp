@@ -1,7 +1,10 @@
 #include "ovlist/data/protected_call.h"
 
+#include "base/trap/recovery_point.h"
 #include "ovlist/data/crash_log.h"
 #include "platform/kernel/dos.h"
+
+#include <utility>
 
 namespace ovlist {
 
@@ -42,19 +45,23 @@ public:
     }
 
 private:
-    // May run in a signal handler, so it only takes notes; the log is written after the jump.
+    // May run in a signal handler, so it only takes notes; the log is written after the jump. A clean-up routine that
+    // faults while what the handler held is given back after the jump comes here again; the log keeps the handler's
+    // own crash.
     static ULONG Exception(
         EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* record, CONTEXTRECORD* context, void*)
     {
         if (!IsCrash(report->ExceptionNum))
             return XCPT_CONTINUE_SEARCH;
         auto* guard = static_cast<Guard*>(record);
-        guard->m_crash = {*report, *context};
+        if (!std::exchange(guard->m_crashed, true))
+            guard->m_crash = {*report, *context};
         guard->m_recovery.JumpBack();
     }
 
-    platform::RecoveryPoint m_recovery;
+    CRyRecoveryPoint m_recovery;
     Crash m_crash{};
+    bool m_crashed = false;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 using namespace platform;
 
@@ -23,7 +24,15 @@ namespace {
 
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
 
+// Below the stack pointer lies the red zone, which code that calls nothing may use without moving the pointer.
+constexpr UWORD kRedZone = 128;
+constexpr UWORD kSpareStack = 256;
+// Below the abandoned frames; with less, as after a stack overflow, the after-jump routine runs without a reservation.
+constexpr UWORD kRoomAfterJump = 64 * 1024;
+
 struct sigaction previousActions[NSIG];
+// The stack pointer of the code whose fault the thread is handling, or 0.
+constinit thread_local UWORD faultingStackPointer = 0;
 std::atomic<ExceptionHandlerFunction> lastChanceHandler;
 
 // True when a handler continues the execution. No kill strikes inside a handler.
@@ -65,8 +74,10 @@ void HandleFault(int, siginfo_t* signal, void* hostContext)
     EXCEPTIONREPORTRECORD report = DescribeFault(*signal, host);
     CONTEXTRECORD context = DescribeContext(host);
     Thread::StandIn standIn(context.ctx_RegEsp);
+    const UWORD outerFault = std::exchange(faultingStackPointer, context.ctx_RegEsp);
     if (!OfferToAllHandlers(report, context))
         LeaveToHost(*signal);
+    faultingStackPointer = outerFault;
     errno = interruptedError;
 }
 
@@ -131,26 +142,51 @@ struct RecoveryPoint::Target {
     sigjmp_buf registers;
     EXCEPTIONREGISTRATIONRECORD* innermost = threadExceptionChain.innermost;
     ULONG sectionDepth = mustCompleteDepth;
+    UWORD outerFault = faultingStackPointer;
+    // The lowest address of the abandoned frames on the thread's stack, or 0 when it is not known. Written between
+    // the setjmp and the longjmp.
+    volatile UWORD abandonedFrom = 0;
 };
 
-bool RecoveryPoint::Run(void (*function)(void*), void* argument)
+// After a jump the stack pointer lies above the abandoned frames again, so any call would overwrite them. Reserving
+// them first moves the calls of the after-jump routine below. Unchecked by the address sanitizer, which would poison
+// its guard bytes for the reservation inside those frames.
+__attribute__((no_sanitize("address"))) bool RecoveryPoint::Run(void (*function)(void*), void* argument)
 {
     Target target;
     m_target = &target;
     bool savesSignalMask = false; // that takes a system call, and HandleFault has seen to it
-    if (sigsetjmp(target.registers, savesSignalMask) != 0) {
+    if (sigsetjmp(target.registers, savesSignalMask) == 0) {
+        function(argument);
         m_target = nullptr;
-        return false;
+        return true;
     }
-    function(argument);
+    if (m_afterJump) {
+        auto here = reinterpret_cast<UWORD>(__builtin_frame_address(0));
+        const UWORD from = target.abandonedFrom;
+        const UWORD abandoned = from && from < here ? here - from : 0;
+        auto* below = static_cast<volatile char*>(__builtin_alloca(abandoned + kRedZone + kSpareStack));
+        *below = 0; // keeps the reservation
+        m_afterJump(m_argument);
+    }
     m_target = nullptr;
-    return true;
+    return false;
 }
 
 void RecoveryPoint::JumpBack()
 {
+    // Where this runs: on the thread's stack below the abandoned frames (a raised exception), or on the signal stack,
+    // where the faulting code's stack pointer marks their end.
+    auto bottom = reinterpret_cast<UWORD>(Thread::Current().Info().thread.tib_pstack);
+    auto onStack = [&](UWORD address) {
+        return bottom && address >= bottom + kRoomAfterJump && address < reinterpret_cast<UWORD>(m_target);
+    };
+    auto here = reinterpret_cast<UWORD>(__builtin_frame_address(0));
+    m_target->abandonedFrom = onStack(here) ? here : onStack(faultingStackPointer) ? faultingStackPointer : 0;
+
     threadExceptionChain.innermost = m_target->innermost;
     mustCompleteDepth = m_target->sectionDepth;
+    faultingStackPointer = m_target->outerFault;
     siglongjmp(m_target->registers, 1);
 }
 

@@ -133,6 +133,20 @@ void SetLastChanceHandler(ExceptionHandlerFunction handler);
 // abandoned frames; the chain, the must-complete count and the signal mask are put back as they were.
 class RecoveryPoint {
 public:
+    using AfterJump = void (*)(void* argument);
+
+    RecoveryPoint() = default;
+    // `afterJump` runs after each jump, before Run returns false, in the thread's ordinary context and on the stack
+    // below the abandoned frames, which are still intact then. A fault in it reaches the handlers that were registered
+    // before Run, which may jump back once more; it then runs again.
+    RecoveryPoint(AfterJump afterJump, void* argument)
+        : m_afterJump(afterJump)
+        , m_argument(argument)
+    {
+    }
+    RecoveryPoint(const RecoveryPoint&) = delete;
+    RecoveryPoint& operator=(const RecoveryPoint&) = delete;
+
     // False when the call was abandoned.
     template <typename Function>
     bool Run(Function function)
@@ -148,6 +162,8 @@ private:
     bool Run(void (*function)(void*), void* argument);
 
     Target* m_target = nullptr;
+    AfterJump m_afterJump = nullptr;
+    void* m_argument = nullptr;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // What several tests of the base services need.
 #pragma once
 
+#include "base/trap/recovery_point.h"
 #include "base/trap/trap_frame.h"
 #include "platform/kernel/dos.h"
 
@@ -34,10 +35,10 @@ std::optional<EXCEPTIONREPORTRECORD> CatchTrap(Function function)
 {
     auto callback = [](const EXCEPTIONREPORTRECORD* report, UWORD point, UWORD caught) -> ULONG {
         *reinterpret_cast<std::optional<EXCEPTIONREPORTRECORD>*>(caught) = *report;
-        reinterpret_cast<platform::RecoveryPoint*>(point)->JumpBack();
+        reinterpret_cast<CRyRecoveryPoint*>(point)->JumpBack();
     };
     std::optional<EXCEPTIONREPORTRECORD> caught;
-    platform::RecoveryPoint point;
+    CRyRecoveryPoint point;
     CRyTrapFrame frame(callback, ToWord(&point), ToWord(&caught));
     point.Run(function);
     return caught;

@@ -3,10 +3,13 @@
 #include "base/text/string.h"
 #include "base/thread/sem.h"
 #include "base/thread/thread.h"
+#include "base/trap/guarded_call.h"
 #include "tests/base/base_test_helpers.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gmock/gmock.h>
+
+#include <mutex>
 
 namespace {
 
@@ -155,6 +158,35 @@ TEST(Cleanup, BuffersAreEmptiedWithTheirThreadUnlessDetachedOrGone)
     EXPECT_STREQ(detached->Text(), "text");
 }
 
+TEST(Cleanup, AnObjectDestroyedWhileItsThreadRunsItsEntryWaitsForTheRoutine)
+{
+    struct Slow {
+        std::atomic<bool> running = false;
+        std::mutex mutex;
+        Calls calls;
+        void Note(const char* what)
+        {
+            std::lock_guard lock(mutex);
+            calls.push_back(what);
+        }
+    } slow;
+    auto routine = [](ULONG, void* object, UWORD) {
+        auto& self = *static_cast<Slow*>(object);
+        self.running = true;
+        // Long enough for a destruction that does not wait to overtake the routine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        self.Note("routine ended");
+    };
+    auto link = std::make_unique<CCleanupLink>(RyCleanupEntry{routine, &slow});
+    TID thread = RyCreateThread(
+        nullptr, [&] { link->Link(); }, 0);
+    test::SpinUntil([&] { return slow.running.load(); });
+    link.reset();
+    slow.Note("destroyed");
+    EXPECT_EQ(RyWaitThread(thread, kWaitForever), NO_ERROR);
+    EXPECT_THAT(slow.calls, ElementsAre("routine ended", "destroyed"));
+}
+
 TEST(CleanupDeathTest, TheThreadThatEndsTheProcessRunsItsList)
 {
     auto endProcess = [] {
@@ -178,6 +210,51 @@ TEST_F(Locks, AKilledThreadLeavesTheMutexFreeAndNothingAllocated)
     EXPECT_EQ(RyKillThreadNoMsg(RyCreateThread(&id, holdAndWait, 0), kWaitForever), NO_ERROR);
 
     EXPECT_EQ(id, 0u);
+    EXPECT_EQ(DosRequestMutexSem(m_mutex, SEM_IMMEDIATE_RETURN), NO_ERROR);
+    DosReleaseMutexSem(m_mutex);
+    RyClearDebugMem();
+    RySetMemDebug(false);
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+}
+
+// The objects of the abandoned frames are never destroyed; their entries must not stay behind on a dead stack.
+TEST_F(Locks, ATrapInAGuardedCallLetsGoOfWhatTheCallHeldAndTheThreadEndsCleanly)
+{
+    test::ScratchDirectory scratch;
+    RySetMemDebug(true);
+    bool trappedInTurn = false;
+    void (*trapInTheCall)() = nullptr;
+    auto trapWhileHolding = [&] {
+        auto leave = [](const EXCEPTIONREPORTRECORD*, UWORD call, UWORD) -> ULONG { RyLeaveGuardedCall(call); };
+        CString outside("kept");
+        EXPECT_FALSE(RyCallGuarded(leave, [&] {
+            CString text("held %d", 1);
+            CMem buffer;
+            buffer.AddSize(100);
+            // A routine that traps in turn is passed over; the older entries still run.
+            auto trapAgain = [](ULONG, void* trapped, UWORD) {
+                *static_cast<bool*>(trapped) = true;
+                test::WriteToNull();
+            };
+            CThreadCleanup trapsToo(trapAgain, &trappedInTurn);
+            CSem lock(&m_mutex);
+            trapInTheCall();
+        }));
+        RunOnThread([this] {
+            EXPECT_EQ(DosRequestMutexSem(m_mutex, SEM_IMMEDIATE_RETURN), NO_ERROR);
+            DosReleaseMutexSem(m_mutex);
+        });
+        EXPECT_STREQ(outside.Text(), "kept");
+        CString after("linked after the jump");
+    };
+    // A fault is handled on the signal stack, a raised exception on the thread's own below the call.
+    for (void (*trap)() : {test::WriteToNull, +[] { RyRaiseFatal({}); }}) {
+        trappedInTurn = false;
+        trapInTheCall = trap;
+        RunOnThread(trapWhileHolding);
+        EXPECT_TRUE(trappedInTurn);
+    }
+
     EXPECT_EQ(DosRequestMutexSem(m_mutex, SEM_IMMEDIATE_RETURN), NO_ERROR);
     DosReleaseMutexSem(m_mutex);
     RyClearDebugMem();

@@ -1,3 +1,5 @@
+#include "base/thread/sem.h"
+#include "base/thread/thread.h"
 #include "tests/ovlist/list_test.h"
 #include "tests/support/scratch_directory.h"
 
@@ -203,6 +205,40 @@ TEST_F(Data, AHandlerThatFaultsIsLoggedAndTheListLivesOn)
                 "        id = 00000007 = 7\n[^\n]+\n       idx =        [02]   ulFlags = 00001000\n[^\n]+\n[^\n]+\n"
                 + Shown(0, 0) + "\nP1 = 00000001P2 = [0-9A-F]{8}\nEAX = ([^\n]+\n)+-{64}\n){2}\nException.*"));
     }
+    DosFreeMem(reserved);
+}
+
+TEST_F(Data, AHandlerThatFaultsGivesBackWhatItHeld)
+{
+    test::ScratchDirectory directory;
+    HMTX mutex = NULLHANDLE;
+    DosCreateMutexSem(nullptr, &mutex, 0, false);
+    void* reserved = nullptr;
+    DosAllocMem(&reserved, platform::kPageSize, PAG_READ);
+    auto isFree = [&] {
+        APIRET result = ERROR_TIMEOUT;
+        auto request = [&] {
+            result = DosRequestMutexSem(mutex, SEM_IMMEDIATE_RETURN);
+            DosReleaseMutexSem(mutex);
+        };
+        RyWaitThread(RyCreateThread(nullptr, request, 0), kWaitForever);
+        return result == NO_ERROR;
+    };
+    m_handler = [&](SOVListData* request) -> ULONG {
+        CString text("row %u", request->idx);
+        CSem lock(&mutex);
+        const ULONG unreadable = *static_cast<volatile ULONG*>(reserved);
+        return unreadable + ovListSendText(request, text.Text());
+    };
+    for (ULONG style : {OVLS_PROTECTED, OVLS_PROTECTED | OVLS_DATATHREAD}) {
+        CreateReadable(Table(1, 1), OVLS_NOTITLE | style);
+        ASSERT_TRUE(PumpUntil([&] { return !Shown(0, 0).empty(); }));
+        EXPECT_THAT(Shown(0, 0), StartsWith("XCPT_ACCESS_VIOLATION at "));
+        EXPECT_TRUE(isFree()) << style;
+    }
+    // Its data thread ends with it, before the handler's locals go.
+    WinDestroyWindow(m_list);
+    DosCloseMutexSem(mutex);
     DosFreeMem(reserved);
 }
 

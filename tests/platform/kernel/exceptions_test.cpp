@@ -1,5 +1,7 @@
 #include "tests/platform/kernel/helpers.h"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 
 using namespace platform;
@@ -86,6 +88,38 @@ TEST(Exceptions, JumpingBackDropsInnerRecordsAndSections)
     });
     EXPECT_EQ(threadExceptionChain.innermost, nullptr);
     EXPECT_EQ(DosExitMustComplete(), ERROR_ALREADY_RESET);
+}
+
+TEST(Exceptions, AfterAJumpTheAbandonedFramesAreStillIntact)
+{
+    constexpr UWORD kPattern = 0x5A5A5A5A;
+    struct Probe {
+        const std::array<UWORD, 64>* local = nullptr;
+        bool intact = false;
+    } probe;
+    auto afterJump = [](void* argument) {
+        auto& self = *static_cast<Probe*>(argument);
+        // Uses the stack as the calls after a jump do.
+        volatile UWORD deep[512];
+        std::fill(std::begin(deep), std::end(deep), 0);
+        self.intact = std::ranges::all_of(*self.local, [&](UWORD word) { return word == kPattern; });
+    };
+    RecoveryPoint point(afterJump, &probe);
+    ScopedHandler handler([&](auto&, auto&) -> ULONG { point.JumpBack(); });
+    auto raise = [] {
+        EXCEPTIONREPORTRECORD report{.ExceptionNum = XCPT_ARRAY_BOUNDS_EXCEEDED};
+        DosRaiseException(&report);
+    };
+    for (void (*trap)() : {WriteToNull, +raise}) {
+        probe.intact = false;
+        EXPECT_FALSE(point.Run([&] {
+            std::array<UWORD, 64> local;
+            local.fill(kPattern);
+            probe.local = &local;
+            trap();
+        }));
+        EXPECT_TRUE(probe.intact);
+    }
 }
 
 TEST(Exceptions, TheWalkGoesOutwardsUntilAHandlerContinues)

@@ -1,0 +1,6 @@
+#include "base/trap/recovery_point.h"
+
+void CRyRecoveryPoint::GiveBack(void* point)
+{
+    RyRunThreadCleanupSince(static_cast<CRyRecoveryPoint*>(point)->m_mark, kCleanupThreadEnd);
+}
