@@ -65,10 +65,13 @@ TEST_F(Program, SessionFromFirstStartToSecondStart)
     EXPECT_EQ(StoredTotal("Office"), total);
 }
 
+// With a channel open, and without: the driver has ended, so nobody is asked.
 TEST_F(Program, DriversShutdownLineGivesTheExitCode)
 {
     for (auto [number, exitCode] : {std::pair{"3", 3}, {"0", 2}}) {
         test::Process& program = StartProgram();
+        if (exitCode == 3)
+            Dial();
         int width = MainWindow().area.width;
         PressKeys({"ctrl+alt+shift+c"});
         ASSERT_TRUE(MainWindowBecomes([&](auto& window) { return window.area.width > width; }));
@@ -77,6 +80,21 @@ TEST_F(Program, DriversShutdownLineGivesTheExitCode)
         EXPECT_EQ(program.Wait(), exitCode);
     }
     EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));
+}
+
+// The start is given the same minute as the stop, and then the program ends in order without stopping the driver.
+TEST_F(Program, SystemsShutdownEndsItWhileInitNeverReturns)
+{
+    constexpr auto kStartLimit = 60s;
+    UseDriver("test_driver");
+    test::WriteFile("hang", "");
+    test::Process& program = LaunchProgram({"hang"});
+    ActiveWindow("Morvex");
+    ChooseFromMainMenu(MenuItem::Mini);
+    ASSERT_TRUE(MainWindowBecomes([](auto& window) { return window.area.height < 80; }));
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(kStartLimit + test::kPatience), 0);
+    EXPECT_TRUE(StoredSettings().miniMode);
 }
 
 TEST_F(Program, SaysWhenTheDriverIsMissingOrTooOld)
