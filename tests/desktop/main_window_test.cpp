@@ -144,16 +144,17 @@ TEST_F(Program, TakesOverTheOldProfile)
     EXPECT_EQ(Stored("Morvex", "DefaultUser"), "Workshop");
 }
 
-TEST_F(Program, SecondInstanceJumpsToTheFirstOrAsks)
+// A copy of this user's on another display, or another test's program, is no instance of concern here.
+TEST_F(Program, SecondInstanceOnTheSameDisplayJumpsToTheFirstOrAsks)
 {
     StoreSettings([](SSettingsRec& settings) { settings.warnIfRunning = settings.jumpToRunning = true; });
-    test::Process& first = LaunchProgram();
-    // Another test's program may have the driver loaded at this moment.
-    ASSERT_TRUE(test::Eventually([&] { return !Desktop().Windows().empty(); }));
-    if (Desktop().Find("MORVEX - Question")) {
-        ActiveWindow("MORVEX - Question");
-        PressKeys({"y"});
-    }
+    test::Process& first = StartProgram();
+    const std::string otherDisplay = StartOtherDesktop();
+    const test::Screen otherScreen(otherDisplay);
+    test::Process& beside = LaunchProgram({}, {{"DISPLAY", otherDisplay}});
+    ASSERT_TRUE(test::Eventually([&] { return otherScreen.Find("Morvex").has_value(); }));
+    EXPECT_FALSE(otherScreen.Find("MORVEX - Question"));
+
     Xdotool({"windowminimize", std::to_string(ActiveWindow("Morvex").id)});
     ASSERT_TRUE(Disappears("Morvex"));
     EXPECT_EQ(LaunchProgram().Wait(), 0);
@@ -164,7 +165,7 @@ TEST_F(Program, SecondInstanceJumpsToTheFirstOrAsks)
     ActiveWindow("MORVEX - Question");
     PressKeys({"Return"});
     EXPECT_EQ(declined.Wait(), 0);
-    EXPECT_TRUE(first.IsRunning());
+    EXPECT_TRUE(first.IsRunning() && beside.IsRunning());
 }
 
 TEST_F(Program, SavesWhenTheSystemEndsItOrTheDisplayGoes)

@@ -30,10 +30,10 @@ ProgramTest::ProgramTest()
     fs::copy(SHIPPED_CONFIG, "bin");
 }
 
-Process& ProgramTest::LaunchProgram(Command arguments)
+Process& ProgramTest::LaunchProgram(Command arguments, const Environment& environment)
 {
     arguments.insert(arguments.begin(), Home().File("bin/tarvolin"));
-    return Launch(arguments);
+    return Launch(arguments, environment);
 }
 
 Process& ProgramTest::StartProgram(const Command& arguments)

@@ -20,7 +20,7 @@ protected:
 
     ProgramTest();
 
-    Process& LaunchProgram(Command arguments = {});
+    Process& LaunchProgram(Command arguments = {}, const Environment& environment = {});
     // Launches it and waits until the main window is active and lists the driver's channels.
     Process& StartProgram(const Command& arguments = {});
     ShownWindow MainWindow() const;
