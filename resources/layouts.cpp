@@ -157,12 +157,12 @@ void AddTraceDialog()
         .bodyRows = 0, .columns = {{300}}, .lines = {.scrolled = 0, .body = 0}, .margins = {2, 0}};
     // clang-format off
     AddDialog({kTraceDialog, "", {180, 65}, {
-        List(kTraceList, {2, 12, 176, 52}, OVLS_PROTECTED | OVLS_EXTENDEDSEL, lines).Background(kPaper).Foreground(kInk),
         CheckBox(kAutoScrollBox, "AutoS~croll", {3, 1, 45, 10}),
         CheckBox(kJumpToEndBox, "~jmp2end", {48, 1, 40, 10}),
         CheckBox(kExtendedSelectionBox, "ExtSel", {88, 1, 32, 10}),
         PushButton(kClearTraceButton, "c~lear", {120, 1, 28, 11}),
         PushButton(kCopyTraceButton, "~copy", {148, 1, 28, 11}),
+        List(kTraceList, {2, 12, 176, 52}, OVLS_PROTECTED | OVLS_EXTENDEDSEL, lines).Background(kPaper).Foreground(kInk),
     }});
     // clang-format on
 }

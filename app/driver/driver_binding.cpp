@@ -72,11 +72,12 @@ ULONG CallCommand(const char* command, std::string* argument)
     return entry(command, argument ? argument->data() : nullptr);
 }
 
-RyPointer<QSPTRREC> QueryLoadedModules()
+// Null when the process has gone.
+RyPointer<QSPTRREC> QueryLoadedModules(PID process)
 {
     for (ULONG size = kSystemStateStep;; size += kSystemStateStep) {
         RyPointer<QSPTRREC> state(static_cast<QSPTRREC*>(RyMalloc(nullptr, size)));
-        APIRET rc = DosQuerySysState(QS_PROCESS | QS_MTE, 0, 0, 0, state.get(), size);
+        APIRET rc = DosQuerySysState(QS_PROCESS | QS_MTE, 0, process, 0, state.get(), size);
         if (rc != ERROR_BUFFER_OVERFLOW)
             return rc == NO_ERROR ? std::move(state) : nullptr;
     }
@@ -165,7 +166,7 @@ std::string DrvQueryText(const char* command)
     return answer.substr(0, answer.find('\0'));
 }
 
-HMODULE DrvFindModule(std::string fileName)
+HMODULE DrvFindModule(std::string fileName, PID process)
 {
     fileName = FileNameOf(fileName);
     RyMapCase(fileName.data(), fileName.size());
@@ -173,10 +174,10 @@ HMODULE DrvFindModule(std::string fileName)
     if (fileName.ends_with(".SO"))
         fileName.replace(fileName.rfind('.'), std::string::npos, ".DLL");
 
-    RyPointer<QSPTRREC> state = QueryLoadedModules();
+    RyPointer<QSPTRREC> state = QueryLoadedModules(process);
     for (const QSLREC* module = state ? state->pLibRec : nullptr; module; module = module->pNextRec) {
         if (FileNameOf(module->pName) == fileName)
             return module->hmte;
     }
-    return fileName.find('.') == std::string::npos ? DrvFindModule(fileName + ".DLL") : NULLHANDLE;
+    return fileName.find('.') == std::string::npos ? DrvFindModule(fileName + ".DLL", process) : NULLHANDLE;
 }

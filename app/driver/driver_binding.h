@@ -24,5 +24,5 @@ ULONG DrvCommandWithNumber(const char* command, ULONG number);
 // For the commands that answer in their argument.
 std::string DrvQueryText(const char* command);
 
-// The handle of a module with this file name that any process has loaded, or 0.
-HMODULE DrvFindModule(std::string fileName);
+// The handle of a module with this file name that the process has loaded, or 0. Process 0 means any.
+HMODULE DrvFindModule(std::string fileName, PID process = 0);

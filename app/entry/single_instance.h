@@ -1,4 +1,5 @@
-// Keeps a second instance from working the same driver unawares.
+// Keeps a second instance from working the same driver unawares. An instance is a copy that the same user runs on the
+// same display with the driver loaded.
 #pragma once
 
 #include "app/model/settings_record.h"

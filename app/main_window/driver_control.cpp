@@ -104,6 +104,9 @@ void CMain::StartDriver()
     }
 
     DrvInit(m_driver.configPath, HearDriver, this);
+    // An Init that took too long has been given up, and this thread killed meanwhile. The kill takes effect here,
+    // before the window object, which may be gone by now, is touched again.
+    DosSleep(0);
     ULONG traceMode = std::min(DrvCommand(command::kTraceMode), static_cast<ULONG>(TraceFileMode::Append));
     std::string traceFile = DrvQueryText(command::kTraceFileName);
     ULONG channels = DrvCommand(command::kChannels);
@@ -167,9 +170,17 @@ void CMain::StopDriver()
 {
     if (startStopThread != 0) {
         Write(PIPE_TRACE, 0, "wait for Init");
-        WaitFor(startStopThread);
+        // A driver whose Init has not returned has not started, and DeInit would meet it half way.
+        if (!AwaitStartStopThread())
+            return;
     }
+    RyCreateThread(&startStopThread, &CMain::InitThread, kStartStopStack, this, false);
+    AwaitStartStopThread();
+}
 
+bool CMain::AwaitStartStopThread()
+{
+    TID thread = startStopThread;
     ULONG start = RyGetUlongTime();
     ULONG announced = 0;
     auto countDown = [&] {
@@ -177,7 +188,9 @@ void CMain::StopDriver()
         if (std::exchange(announced, elapsed) != elapsed)
             Write(PIPE_TRACE, 0, RyFormat("time to kill = %u", kStopSeconds - elapsed).c_str());
     };
-    TID thread = RyCreateThread(&startStopThread, &CMain::InitThread, kStartStopStack, this, false);
-    if (!WaitFor(startStopThread, kStopSeconds * kMillisecondsPerSecond, countDown))
-        RyKillThread(AnchorBlock(), thread, 0);
+    if (WaitFor(startStopThread, kStopSeconds * kMillisecondsPerSecond, countDown))
+        return true;
+    // Inside the driver the kill cannot take effect; it does when the thread comes back to us, if ever.
+    RyKillThread(AnchorBlock(), thread, 0);
+    return false;
 }

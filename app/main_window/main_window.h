@@ -181,6 +181,8 @@ private:
     void RefreshChannels(ULONG count);
     bool UserAgreesToClose(ULONG reason);
     void StopDriver();
+    // Gives the start/stop thread a minute, counting down in the trace, and then kills it. False when it still runs.
+    bool AwaitStartStopThread();
     void NoteLineActivity() const;
 
     // status.cpp

@@ -51,8 +51,9 @@ void CMain::Apply(const SPipeMsg& record)
         TraceLine(record);
     } else if (record.code == PIPE_SHUTDOWN) {
         m_exitCode = record.value;
-        // A posted WM_QUIT would be lost with the frame if a layout switch came first.
-        RyQueueClose({Frame(), 0});
+        // The driver has ended, so nobody is asked, as when the system ends the program. A posted WM_QUIT would be lost
+        // with the frame if a layout switch came first.
+        RyQueueClose({Frame(), kCloseFromSystem});
     } else if (record.code == PIPE_USERLIST) {
         UserList(record);
     } else if (record.code & kPipeChannelKind) {

@@ -57,13 +57,14 @@ SUser* CLineModel::ListUser(const std::string& name)
 {
     if (name.empty())
         return nullptr;
+    // Only a new user gets statistics here, so those deleted on the statistics page stay away until the next transfer.
     if (m_users.Add({.name = name}) >= 0) {
         m_changes.userList = true;
+        m_transfers.FindOrCreate(name);
         FollowChannels(name);
     }
     SUser* user = m_users.Get(name);
     user->unlisted = false;
-    m_transfers.FindOrCreate(user->name);
     return user;
 }
 

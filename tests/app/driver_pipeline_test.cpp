@@ -108,6 +108,11 @@ TEST_F(DriverBinding, SimulatedDriverDialsBundlesAndHangsUp)
     ASSERT_TRUE(DrvLoad(TARVOLIN_BIN_DIR "/zendrik.so"));
     EXPECT_NE(DrvFindModule("some\\where\\zendrik"), NULLHANDLE);
     EXPECT_EQ(DrvFindModule("zendrik.x"), NULLHANDLE);
+    PIB* process = nullptr;
+    TIB* thread = nullptr;
+    DosGetInfoBlocks(&thread, &process);
+    EXPECT_NE(DrvFindModule("zendrik", process->pib_ulpid), NULLHANDLE);
+    EXPECT_EQ(DrvFindModule("zendrik", process->pib_ulppid), NULLHANDLE);
     DrvInit(".\\ISDN.CFG", Hear, this);
     model.MakeChannels(DrvCommand("CHANNELS"));
     EXPECT_EQ(DrvQueryText("tracefilename"), "zendrik.trc");

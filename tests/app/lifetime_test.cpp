@@ -1,5 +1,6 @@
 #include "tests/app/main_window_fixture.h"
 
+#include "app/support/controls.h"
 #include "driver/isdn_driver.h"
 #include "winframe/window/window_tree.h"
 
@@ -45,6 +46,35 @@ TEST_F(Closing, DriversShutdownSurvivesALayoutSwitchButTheTraceWindowCannotBeClo
     EXPECT_FALSE(RyIsWindow(Main().Frame()));
 }
 
+TEST_F(Closing, DriversShutdownAsksNothingWhileChannelsAreInUse)
+{
+    Start();
+    Feed({"LO 1 CN=a", "HO 1 CN=a RX=5"});
+    WhenIdle([&] {
+        Main().ParseStatusLine("SHT 7");
+        for (QMSG message; Main().ExitCode() != 7; std::this_thread::yield())
+            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+    });
+    // Runs in a question, if one comes, or else once the program has ended.
+    bool checked = false;
+    WhenIdle([&] {
+        checked = true;
+        HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+        if (WinWindowFromID(active, kMessageBoxTextId)) {
+            ADD_FAILURE() << "asked " << ControlText(active, kMessageBoxTextId);
+            WinDismissDlg(active, MBID_YES);
+        }
+        WinPostMsg(NULLHANDLE, WM_NULL, 0, 0);
+    });
+    RyMsgLoop(Main().Frame());
+    if (QMSG message; !checked)
+        WinGetMsg(Anchor(), &message, NULLHANDLE, 0, 0);
+    EXPECT_FALSE(RyIsWindow(Main().Frame()));
+    EXPECT_EQ(Main().ExitCode(), 7u);
+    Forget();
+    EXPECT_EQ((*LoadStoredStatistics().Find("a"))[Counter::Total].traffic.received, 5u);
+}
+
 TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
 {
     Start({.configPath = "stuck"});
@@ -77,6 +107,36 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
     EXPECT_EQ(Main().PreClose(kCloseFromSystem), 0u);
     EXPECT_EQ(Main().Frame(), frame);
     EXPECT_FALSE(Main().Settings().miniMode);
+}
+
+TEST_F(Closing, InitThatDoesNotReturnIsGivenSixtySecondsAndTheRestClosesInOrder)
+{
+    Open({.configPath = "hang"});
+    Main().Settings().miniMode = true;
+    CMailbox windowThread(Anchor());
+    std::jthread observer([&] {
+        CRyMsgQueue queue(Anchor());
+        for (bool waiting = false; !waiting; std::this_thread::yield()) {
+            windowThread.Call([&] {
+                const CTraceLines& lines = Main().TraceWindow()->Lines();
+                for (std::size_t index = 0; index < lines.Count(); ++index)
+                    waiting |= lines.At(index) == "wait for Init";
+            });
+        }
+        platform::AdvanceClock(60s);
+    });
+    EXPECT_EQ(Main().PreClose(0), 0u);
+    EXPECT_TRUE(Main().IsDriverStarting());
+    Quit();
+    CRyPrf profile;
+    profile.Open(NULLHANDLE, kProfile);
+    SSettingsRec stored;
+    SettingsLoad(stored, {&profile, CMain::kProfileApplication});
+    EXPECT_TRUE(stored.miniMode);
+
+    // Init comes back after all, to a window that is gone.
+    test::WriteFile("go on", "");
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back"); }));
 }
 
 TEST_F(Closing, FloodDuringLayoutSwitchesAndClosingIsCountedExactly)

@@ -34,6 +34,13 @@ CTransferList& MainWindowTest::LoadStoredStatistics(CTransferList&& list)
 
 void MainWindowTest::Start(SCommandLine commandLine)
 {
+    Open(std::move(commandLine));
+    ASSERT_TRUE(PumpUntil([&] { return !Main().IsDriverStarting(); }));
+    TakeTrace();
+}
+
+void MainWindowTest::Open(SCommandLine commandLine)
+{
     commandLine.profilePath = kProfile;
     m_traceLinesSeen = 0;
     m_main.emplace(new (CRyWin::NewTop(nullptr, Anchor(), NULLHANDLE, CMain::kProfileApplication, "Main"))
@@ -45,8 +52,6 @@ void MainWindowTest::Start(SCommandLine commandLine)
     Main().CreateMain();
     // The test's own output is not for the trace window.
     Main().TraceWindow()->StopRedirection();
-    ASSERT_TRUE(PumpUntil([&] { return !Main().IsDriverStarting(); }));
-    TakeTrace();
 }
 
 void MainWindowTest::Quit(HWND frame)

@@ -26,6 +26,8 @@ protected:
 
     // Returns once the driver has started, if it does. The test driver reads how to behave from `configPath`.
     void Start(SCommandLine commandLine = {});
+    // The same, but returns while the driver may still be starting.
+    void Open(SCommandLine commandLine = {});
     // Through the message loop and the close protocol. With no frame the request is the system's.
     void Quit(HWND frame = NULLHANDLE);
     // Destroys the main window object.

@@ -135,6 +135,26 @@ TEST_F(StatisticsPages, DeletingAUserRemovesRowsAndKeysAndRenumbersTheOthers)
     EXPECT_EQ(Record("m!")[Counter::Total].traffic.received, 1u);
 }
 
+// The driver sends its user list again on Update and on every switch of a user's flags.
+TEST_F(StatisticsPages, DeletedUserStaysDeletedThroughUserListsUntilItTransfersAgain)
+{
+    Feed({"UL 1 CN=early CN=z CI=x ON=1 DM=", "HD 2"});
+    OpenPage(kStatisticsPage);
+    Amounts().SetEmphasis(4, OVLK_SELECTION);
+    ExpectBox("delete user z?", MBID_YES);
+    ClickEach({kDeleteUserButton});
+
+    Feed({"UL 1 CN=early CN=z CI=x ON=1 DM=", "UL 1 CN=early CN=z CI=x ON=1 DM=A"});
+    EXPECT_EQ(Main().Model().Transfers().Find("z"), nullptr);
+    EXPECT_EQ(Amounts().Send(OVLM_QUERYBODYROWS), 4u);
+
+    Feed({"HO 2 CN=z RX=7"});
+    const STraffic& total = Record("z")[Counter::Total].traffic;
+    EXPECT_EQ(total.received, 7u);
+    EXPECT_EQ(total.sent, 0u);
+    EXPECT_EQ(Amounts().Send(OVLM_QUERYBODYROWS), 6u);
+}
+
 TEST_F(StatisticsPages, CellsAreEditedInPlace)
 {
     OpenPage(kCounterSettingsPage);

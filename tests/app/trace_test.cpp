@@ -27,6 +27,22 @@ TEST(TraceLines, SplitsAtLineBreaks)
     }
 }
 
+using TraceWindowFocus = test::MainWindowTest;
+
+TEST_F(TraceWindowFocus, StartsOnAutoScrollAndTabsAlongTheRow)
+{
+    Start();
+    Choose(kTraceItem);
+    HWND trace = Main().TraceWindow()->Window();
+    WinSetActiveWindow(HWND_DESKTOP, Main().TraceWindow()->Frame());
+    Pump();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(trace, kAutoScrollBox));
+    for (USHORT next : {kJumpToEndBox, kExtendedSelectionBox, kClearTraceButton, kCopyTraceButton, kTraceList}) {
+        PressKey(VK_TAB);
+        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(trace, next)) << next;
+    }
+}
+
 class TraceWindow : public test::MainWindowTest {
 protected:
     TraceWindow()

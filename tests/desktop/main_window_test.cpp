@@ -70,10 +70,13 @@ TEST_F(Program, SessionFromFirstStartToSecondStart)
     EXPECT_EQ(StoredTotal("Office"), total);
 }
 
+// With a channel open, and without: the driver has ended, so nobody is asked.
 TEST_F(Program, DriversShutdownLineGivesTheExitCode)
 {
     for (auto [number, exitCode] : {std::pair{"3", 3}, {"0", 2}}) {
         test::Process& program = StartProgram();
+        if (exitCode == 3)
+            Dial();
         int width = MainWindow().area.width;
         PressKeys({"ctrl+alt+shift+c"});
         ASSERT_TRUE(MainWindowBecomes([&](auto& window) { return window.area.width > width; }));
@@ -82,6 +85,21 @@ TEST_F(Program, DriversShutdownLineGivesTheExitCode)
         EXPECT_EQ(program.Wait(), exitCode);
     }
     EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));
+}
+
+// The start is given the same minute as the stop, and then the program ends in order without stopping the driver.
+TEST_F(Program, SystemsShutdownEndsItWhileInitNeverReturns)
+{
+    constexpr auto kStartLimit = 60s;
+    UseDriver("test_driver");
+    test::WriteFile("hang", "");
+    test::Process& program = LaunchProgram({"hang"});
+    ActiveWindow("Morvex");
+    ChooseFromMainMenu(MenuItem::Mini);
+    ASSERT_TRUE(MainWindowBecomes([](auto& window) { return window.area.height < 80; }));
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(kStartLimit + test::kPatience), 0);
+    EXPECT_TRUE(StoredSettings().miniMode);
 }
 
 TEST_F(Program, SaysWhenTheDriverIsMissingOrTooOld)
@@ -131,16 +149,17 @@ TEST_F(Program, TakesOverTheOldProfile)
     EXPECT_EQ(Stored("Morvex", "DefaultUser"), "Workshop");
 }
 
-TEST_F(Program, SecondInstanceJumpsToTheFirstOrAsks)
+// A copy of this user's on another display, or another test's program, is no instance of concern here.
+TEST_F(Program, SecondInstanceOnTheSameDisplayJumpsToTheFirstOrAsks)
 {
     StoreSettings([](SSettingsRec& settings) { settings.warnIfRunning = settings.jumpToRunning = true; });
-    test::Process& first = LaunchProgram();
-    // Another test's program may have the driver loaded at this moment.
-    ASSERT_TRUE(test::Eventually([&] { return !Desktop().Windows().empty(); }));
-    if (Desktop().Find("MORVEX - Question")) {
-        ActiveWindow("MORVEX - Question");
-        PressKeys({"y"});
-    }
+    test::Process& first = StartProgram();
+    const std::string otherDisplay = StartOtherDesktop();
+    const test::Screen otherScreen(otherDisplay);
+    test::Process& beside = LaunchProgram({}, {{"DISPLAY", otherDisplay}});
+    ASSERT_TRUE(test::Eventually([&] { return otherScreen.Find("Morvex").has_value(); }));
+    EXPECT_FALSE(otherScreen.Find("MORVEX - Question"));
+
     Xdotool({"windowminimize", std::to_string(ActiveWindow("Morvex").id)});
     ASSERT_TRUE(Disappears("Morvex"));
     EXPECT_EQ(LaunchProgram().Wait(), 0);
@@ -151,7 +170,7 @@ TEST_F(Program, SecondInstanceJumpsToTheFirstOrAsks)
     ActiveWindow("MORVEX - Question");
     PressKeys({"Return"});
     EXPECT_EQ(declined.Wait(), 0);
-    EXPECT_TRUE(first.IsRunning());
+    EXPECT_TRUE(first.IsRunning() && beside.IsRunning());
 }
 
 TEST_F(Program, SavesWhenTheSystemEndsItOrTheDisplayGoes)

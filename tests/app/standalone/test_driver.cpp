@@ -1,10 +1,13 @@
 // A driver that misbehaves on request. Its configuration path names how; WITHOUT_COMMAND and DRIVER_VERSION make
-// variants that cannot be used at all. It traces each command from inside the call, on the caller's thread. The command
+// variants that cannot be used at all. With "hang", Init returns only once a file "go on" is in the current directory,
+// and leaves a file "back" as it does. It traces each command from inside the call, on the caller's thread. The command
 // "flood" starts threads that send as fast as they can until DeInit.
 
 #include "driver/isdn_driver.h"
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -65,6 +68,11 @@ void Init(const char* configPath, void (*callback)(void*, const char*, uint32_t)
     }
     if (state->Does("fault"))
         std::thread([] { __builtin_trap(); }).detach();
+    if (!state->Does("hang"))
+        return;
+    while (!std::filesystem::exists("go on"))
+        std::this_thread::sleep_for(10ms);
+    std::ofstream("back").flush();
 }
 
 void DeInit(void)

@@ -18,13 +18,18 @@ Command ServerCommand()
     return {"Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"};
 }
 
-Environment EnvironmentFor(const Process& server, const std::string& home)
+std::string DisplayOf(const Process& server)
 {
     if (!server.Prints("\n"))
         throw std::runtime_error("Xvfb does not start: " + server.Errors());
-    return {{"DISPLAY", ":" + std::to_string(std::stoi(server.Output()))}, {"HOME", home}, {"XDG_RUNTIME_DIR", home},
-        {"XDG_CONFIG_HOME", ""}, {"XDG_CACHE_HOME", ""}, {"LC_ALL", "C.UTF-8"}, {"XMODIFIERS", ""},
-        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}, {"SDL_AUDIODRIVER", "dummy"}};
+    return ":" + std::to_string(std::stoi(server.Output()));
+}
+
+Environment EnvironmentFor(const Process& server, const std::string& home)
+{
+    return {{"DISPLAY", DisplayOf(server)}, {"HOME", home}, {"XDG_RUNTIME_DIR", home}, {"XDG_CONFIG_HOME", ""},
+        {"XDG_CACHE_HOME", ""}, {"LC_ALL", "C.UTF-8"}, {"XMODIFIERS", ""}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+        {"SDL_AUDIODRIVER", "dummy"}};
 }
 
 } // namespace
@@ -35,10 +40,23 @@ DesktopTest::DesktopTest()
     , m_screen(m_environment.at("DISPLAY"))
 {
     WriteFile(m_home.File(".openbox.xml"), kManagerSettings);
+    StartManager({});
+}
+
+void DesktopTest::StartManager(const Environment& environment)
+{
     const Process& manager =
-        Launch({"openbox", "--sm-disable", "--config-file", m_home.File(".openbox.xml"), "--startup", "echo managing"});
+        Launch({"openbox", "--sm-disable", "--config-file", m_home.File(".openbox.xml"), "--startup", "echo managing"},
+            environment);
     if (!manager.Prints("managing"))
         throw std::runtime_error("openbox does not start: " + manager.Errors());
+}
+
+std::string DesktopTest::StartOtherDesktop()
+{
+    const std::string display = DisplayOf(m_processes.emplace_back(ServerCommand()));
+    StartManager({{"DISPLAY", display}});
+    return display;
 }
 
 DesktopTest::~DesktopTest()

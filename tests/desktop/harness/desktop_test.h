@@ -43,11 +43,15 @@ protected:
     void SetClipboard(const std::string& text);
 
     void StopServer();
+    // Another X server with a window manager, which ends with the test. Returns its DISPLAY.
+    std::string StartOtherDesktop();
 
     const Screen& Desktop() const { return m_screen; }
     const ScratchDirectory& Home() const { return m_home; }
 
 private:
+    void StartManager(const Environment& environment);
+
     const std::filesystem::path m_startDirectory = std::filesystem::current_path();
     ScratchDirectory m_home;
     Process m_server;

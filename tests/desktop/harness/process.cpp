@@ -17,7 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 45s;
 constexpr int kNotStarted = 127;
 constexpr int kSignalled = 128;
 
@@ -50,9 +49,9 @@ std::string ContentsOf(int file)
 
 } // namespace
 
-bool Eventually(const std::function<bool()>& condition)
+bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -100,9 +99,9 @@ void Process::Signal(int signal)
         kill(m_id, signal);
 }
 
-std::optional<int> Process::Wait()
+std::optional<int> Process::Wait(std::chrono::seconds patience)
 {
-    return Eventually([this] { return !IsRunning(); }) ? m_exitCode : std::nullopt;
+    return Eventually([this] { return !IsRunning(); }, patience) ? m_exitCode : std::nullopt;
 }
 
 std::string Process::Output() const

@@ -1,6 +1,7 @@
 // A child process whose output is kept, and waiting for things to come true.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,8 +10,11 @@
 
 namespace test {
 
-// Asks again and again. False only after a time that even a very busy machine does not need.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+// A time that even a very busy machine does not need.
+inline constexpr std::chrono::seconds kPatience{45};
+
+// Asks again and again. False only after the patience has run out.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = kPatience);
 
 using Command = std::vector<std::string>;
 
@@ -30,8 +34,9 @@ public:
     bool IsRunning();
     void Signal(int signal);
 
-    // The exit code, or 128 plus the signal. Nothing if it does not end.
-    std::optional<int> Wait();
+    // The exit code, or 128 plus the signal. Nothing if it does not end. Add to the patience what the program itself
+    // is meant to wait.
+    std::optional<int> Wait(std::chrono::seconds patience = kPatience);
 
     // All that it has written so far.
     std::string Output() const;

@@ -120,11 +120,18 @@ void ProgramTest::Store(const char* application, const std::string& key, std::st
 
 void ProgramTest::StoreSettings(const std::function<void(SSettingsRec&)>& change)
 {
+    SSettingsRec settings = StoredSettings();
+    change(settings);
+    OpenProfile profile(kProfile);
+    SettingsSave(settings, {&profile, "Morvex"});
+}
+
+SSettingsRec ProgramTest::StoredSettings()
+{
     OpenProfile profile(kProfile);
     SSettingsRec settings;
     SettingsLoad(settings, {&profile, "Morvex"});
-    change(settings);
-    SettingsSave(settings, {&profile, "Morvex"});
+    return settings;
 }
 
 std::string ProgramTest::Stored(const char* application, const std::string& key)

@@ -38,6 +38,7 @@ protected:
     // The profile on the disk.
     static void Store(const char* application, const std::string& key, std::string_view value);
     static void StoreSettings(const std::function<void(SSettingsRec&)>& change);
+    static SSettingsRec StoredSettings();
     static std::string Stored(const char* application, const std::string& key);
     static STraffic StoredTotal(const std::string& user);
 
