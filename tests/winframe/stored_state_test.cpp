@@ -203,6 +203,36 @@ TEST_F(StoredState, SavingAndApplyingSkipTheSameWindows)
     EXPECT_EQ(OwnColor(skipped[0], PP_FOREGROUNDCOLOR), OwnColor(last, PP_FOREGROUNDCOLOR));
 }
 
+// Looks stored while the walk did not go below a spin button have no entry for its entry field. Each of their entries
+// still reaches the window that it was taken from, and the entry field keeps what it has.
+TEST_F(StoredState, LooksStoredWithoutTheEntryFieldOfASpinButtonStayWithTheirWindows)
+{
+    struct STree {
+        HWND root;
+        HWND before;
+        HWND entry;
+        HWND after;
+    };
+    auto build = [&] {
+        const HWND root = CreateTopLevel();
+        const HWND before = CreateChild(root, WC_STATIC, {});
+        const HWND spin = CreateChild(root, WC_SPINBUTTON, {0, 0, 60, 20}, SPBS_MASTER, 7);
+        return STree{root, before, WinQueryWindow(spin, QW_TOP), CreateChild(root, WC_STATIC, {})};
+    };
+    const STree old = build();
+    SetColor(old.before, PP_FOREGROUNDCOLOR, 0x11);
+    SetColor(old.after, PP_FOREGROUNDCOLOR, 0x22);
+    WinDestroyWindow(old.entry);
+    const Bytes stored = RyCapturePresParams(old.root);
+
+    const STree now = build();
+    SetColor(now.entry, PP_FOREGROUNDCOLOR, 0x33);
+    RySetAllPresParams(now.root, stored);
+    EXPECT_EQ(OwnColor(now.before, PP_FOREGROUNDCOLOR), 0x11U);
+    EXPECT_EQ(OwnColor(now.after, PP_FOREGROUNDCOLOR), 0x22U);
+    EXPECT_EQ(OwnColor(now.entry, PP_FOREGROUNDCOLOR), 0x33U);
+}
+
 TEST_F(StoredState, ABlockThatIsDamagedOrOfAnotherVersionChangesNothing)
 {
     const HWND window = CreateTopLevel();

@@ -53,25 +53,41 @@ void SetValue(HWND window, ULONG id, ByteView value)
     WinSetPresParam(window, id, static_cast<ULONG>(value.size()), value.data());
 }
 
+// Blocks stored by earlier versions have no entries for the windows below one that takes no part.
+enum class Walk { Whole, AsStoredBefore };
+
 // Adds the descendants that have an entry, in the order of their entries. Saving and applying share this walk. A
 // window that takes no part may still hold some that do, as a spin button holds its entry field; a frame holds a
 // window of its own, which keeps its looks itself.
-void WorkChildWindows(HWND window, std::vector<HWND>& found)
+void WorkChildWindows(HWND window, std::vector<HWND>& found, Walk walk)
 {
     for (HWND child : RyChildren(window)) {
         if (RyQueryClassNumber(child) == kControlFrame)
             continue;
-        if (IfWinClassValid(child, MenuHandling::Skipped))
+        const bool takesPart = IfWinClassValid(child, MenuHandling::Skipped);
+        if (takesPart)
             found.push_back(child);
-        WorkChildWindows(child, found);
+        if (takesPart || walk == Walk::Whole)
+            WorkChildWindows(child, found, walk);
     }
 }
 
-std::vector<HWND> TreeOf(HWND window)
+std::vector<HWND> TreeOf(HWND window, Walk walk = Walk::Whole)
 {
     std::vector<HWND> tree{window};
-    WorkChildWindows(window, tree);
+    WorkChildWindows(window, tree, walk);
     return tree;
+}
+
+// A block with an entry for each window of the earlier walk, and not of this one, was stored by that walk: so each
+// entry goes back to the window that it was taken from.
+std::vector<HWND> TreeFor(HWND window, std::size_t entries)
+{
+    std::vector<HWND> tree = TreeOf(window);
+    if (tree.size() == entries)
+        return tree;
+    std::vector<HWND> before = TreeOf(window, Walk::AsStoredBefore);
+    return before.size() == entries ? before : tree;
 }
 
 } // namespace
@@ -142,14 +158,18 @@ void RySetPresParams(HWND window, const PresParamEntry& entry, MenuHandling menu
 
 ULONG RySetAllPresParams(HWND window, ByteView block)
 {
-    std::vector<HWND> windows = TreeOf(window);
-    SPresParamBlock parsed{SPresParamBlock::Form::Current, std::vector<PresParamEntry>(windows.size())};
+    const std::vector<HWND> tree = TreeOf(window);
+    SPresParamBlock parsed{SPresParamBlock::Form::Current, std::vector<PresParamEntry>(tree.size())};
     if (!block.empty())
         parsed = SPresParamBlock::Parse(block);
     if (parsed.form == SPresParamBlock::Form::Damaged)
         return kPresParamsDamaged;
 
     const bool withMenus = parsed.form == SPresParamBlock::Form::Older;
+    constexpr std::size_t kMenuEntries = 2;
+    const std::size_t treeEntries =
+        parsed.entries.size() - (withMenus ? std::min(parsed.entries.size(), kMenuEntries) : 0);
+    std::vector<HWND> windows = TreeFor(window, treeEntries);
     if (withMenus)
         windows.insert(windows.begin(), {WinWindowFromID(window, FID_MENU), WinWindowFromID(window, FID_SYSMENU)});
 
