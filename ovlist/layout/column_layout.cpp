@@ -16,6 +16,11 @@ ColumnLayout::ColumnLayout(const Metrics& metrics, const Viewport& viewport)
 
 void ColumnLayout::SetCounts(const ColumnCounts& counts)
 {
+    // With as many columns as before each keeps its own, whichever group it falls in now.
+    if (counts.Total() == m_counts.Total()) {
+        m_counts = counts;
+        return;
+    }
     const SOVListColumn added{.width = kNewColumnWidth};
     std::vector<SOVListColumn> table(counts.Total(), added);
     const auto keptLeft = static_cast<std::size_t>(std::min(counts.FirstRight(), m_counts.FirstRight()));

@@ -19,7 +19,8 @@ public:
     ColumnLayout(const Metrics& metrics, const Viewport& viewport);
 
     // Columns that exist already keep their width and flags, those of the right group counted from its start, so that
-    // new scrolled columns come in before it. Measure must follow, as after any change of the metrics.
+    // new scrolled columns come in before it; with as many columns as before, each keeps its own. Measure must follow,
+    // as after any change of the metrics.
     void SetCounts(const ColumnCounts& counts);
     void SetColumn(LONG col, LONG width, ULONG flags);
     void Measure();

@@ -97,6 +97,11 @@ TEST_F(ControlData, NewScrolledColumnsComeBeforeTheRightGroup)
     Send(OVLM_SETCTLFIELD, OVLF_SCROLLCOLS, 3);
     EXPECT_THAT(Widths(), ElementsAre(10, 20, 70, 30));
     EXPECT_THAT(flags(), ElementsAre(0, OVLCF_HIDDEN, 0, OVLCF_BODYRIGHT));
+    // As many columns as before: each keeps its own, whichever group it falls in now.
+    Send(OVLM_SETCTLFIELD, OVLF_RIGHTCOLS, 2);
+    EXPECT_THAT(Widths(), ElementsAre(10, 20, 70, 30));
+    EXPECT_THAT(flags(), ElementsAre(0, OVLCF_HIDDEN, 0, OVLCF_BODYRIGHT));
+    Send(OVLM_SETCTLFIELD, OVLF_RIGHTCOLS, 1);
     Send(OVLM_SETCTLFIELD, OVLF_SCROLLCOLS, 1);
     EXPECT_THAT(Widths(), ElementsAre(10, 30));
     EXPECT_THAT(flags(), ElementsAre(0, OVLCF_BODYRIGHT));
