@@ -160,9 +160,10 @@ void RowSource::ShowError(SOVListData request, std::string_view message, char ta
 
 ULONG RowSource::ListSendData(const SOVListData& answer)
 {
+    // Under the mutex, so that a thread that is given up meanwhile stores nothing after the next one has begun.
+    std::lock_guard lock(m_mutex);
     if (m_callsInProgress == 0 || WasGivenUp())
         return OVLE_NOREQUEST;
-    std::lock_guard lock(m_mutex);
     const ULONG error = CheckAnswer(answer);
     if (error == 0)
         Store(answer, Held::Keep);
