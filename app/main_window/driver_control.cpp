@@ -29,6 +29,20 @@ void HearDriver(void* mainWindow, const char* text, ULONG flags)
     static_cast<CMain*>(mainWindow)->IsdnMsg(text, flags);
 }
 
+// On the start thread, once the driver has answered: false when the window has given up on it meanwhile.
+bool MayReport(std::atomic<CMain::StartReport>& report)
+{
+    auto awaited = CMain::StartReport::Awaited;
+    return report.compare_exchange_strong(awaited, CMain::StartReport::Coming);
+}
+
+// On the window thread: false when the start thread is bringing its report already.
+bool GiveUpReport(std::atomic<CMain::StartReport>& report)
+{
+    auto awaited = CMain::StartReport::Awaited;
+    return report.compare_exchange_strong(awaited, CMain::StartReport::GivenUp);
+}
+
 void HangUpEverything()
 {
     DrvCommand(command::kDisconnectAll, command::kEveryChannel);
@@ -66,7 +80,8 @@ void CMain::LoadDriver()
     }
 
     if (m_driver.state == DriverState::Loaded && !m_commandLine.skipDriverStart) {
-        if (RyCreateThread(&startStopThread, &CMain::InitThread, kStartStopStack, this, true))
+        m_driver.startReport = std::make_shared<std::atomic<StartReport>>(StartReport::Awaited);
+        if (RyCreateThread(&startStopThread, &CMain::InitThread, kStartStopStack, this, true, m_driver.startReport))
             m_driver.state = DriverState::Starting;
     } else if (LogoDisplayTime() != 0 && !m_settings.neverShowLogo) {
         m_mailbox.Post([this] { About(kAboutAsStartLogo); });
@@ -74,11 +89,11 @@ void CMain::LoadDriver()
 }
 
 // On the start/stop thread.
-void CMain::InitThread(bool start)
+void CMain::InitThread(bool start, const SharedStartReport& report)
 {
     CRyTrapFrame frame("CMain::InitThread");
     if (start) {
-        StartDriver();
+        StartDriver(*report);
         return;
     }
     bool started = m_driver.state == DriverState::Started;
@@ -91,11 +106,13 @@ void CMain::InitThread(bool start)
 }
 
 // On the start/stop thread.
-void CMain::StartDriver()
+void CMain::StartDriver(std::atomic<StartReport>& report)
 {
     CRyMsgQueue queue(AnchorBlock());
     if (ULONG version = DrvCommand(command::kVersion); version < kOldestUsableVersion) {
         std::fprintf(stderr, "ILLEGAL VERSION OF DLL (0x%0X)\n", version);
+        if (!MayReport(report))
+            return;
         m_mailbox.Call([this] {
             m_driver.state = DriverState::Loaded;
             SetSubTitle("driver too old");
@@ -104,12 +121,12 @@ void CMain::StartDriver()
     }
 
     DrvInit(m_driver.configPath, HearDriver, this);
-    // An Init that took too long has been given up, and this thread killed meanwhile. The kill takes effect here,
-    // before the window object, which may be gone by now, is touched again.
-    DosSleep(0);
     ULONG traceMode = std::min(DrvCommand(command::kTraceMode), static_cast<ULONG>(TraceFileMode::Append));
     std::string traceFile = DrvQueryText(command::kTraceFileName);
     ULONG channels = DrvCommand(command::kChannels);
+    // Up to here nothing of the window is touched, as it may be gone by now.
+    if (!MayReport(report))
+        return;
     m_mailbox.Call([&] {
         m_driver.state = DriverState::Started;
         m_driver.traceMode = static_cast<TraceFileMode>(traceMode);
@@ -170,15 +187,16 @@ void CMain::StopDriver()
 {
     if (startStopThread != 0) {
         Write(PIPE_TRACE, 0, "wait for Init");
-        // A driver whose Init has not returned has not started, and DeInit would meet it half way.
-        if (!AwaitStartStopThread())
+        // A driver that has not come back from its start has not started, and DeInit would meet it half way. One that
+        // is just reporting is waited for, as the report comes through this thread's messages.
+        if (!AwaitStartStopThread([&] { return !m_driver.startReport || GiveUpReport(*m_driver.startReport); }))
             return;
     }
-    RyCreateThread(&startStopThread, &CMain::InitThread, kStartStopStack, this, false);
-    AwaitStartStopThread();
+    RyCreateThread(&startStopThread, &CMain::InitThread, kStartStopStack, this, false, SharedStartReport());
+    AwaitStartStopThread([] { return true; });
 }
 
-bool CMain::AwaitStartStopThread()
+bool CMain::AwaitStartStopThread(const std::function<bool()>& mayGiveUp)
 {
     TID thread = startStopThread;
     ULONG start = RyGetUlongTime();
@@ -190,6 +208,10 @@ bool CMain::AwaitStartStopThread()
     };
     if (WaitFor(startStopThread, kStopSeconds * kMillisecondsPerSecond, countDown))
         return true;
+    if (!mayGiveUp()) {
+        WaitFor(startStopThread);
+        return true;
+    }
     // Inside the driver the kill cannot take effect; it does when the thread comes back to us, if ever.
     RyKillThread(AnchorBlock(), thread, 0);
     return false;

@@ -16,6 +16,10 @@
 #include "base/thread/thread.h"
 #include "winframe/winframe.h"
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 class CSettings;
 class CTrace;
 
@@ -114,6 +118,12 @@ public:
     // Has the driver follow the trace file's check boxes on that page.
     void TraceFile(HWND page);
 
+    // driver_control.cpp
+    // Whether the window still takes what the start thread brings back from the driver. Shared with that thread, which
+    // may come back when the window is gone.
+    enum class StartReport { Awaited, Coming, GivenUp };
+    using SharedStartReport = std::shared_ptr<std::atomic<StartReport>>;
+
 private:
     enum class DriverState { Unloaded, Loaded, Starting, Started };
 
@@ -134,6 +144,7 @@ private:
         TraceFileMode traceMode = TraceFileMode::Off;
         std::string traceFile;
         std::vector<SPipeMsg> heldRecords; // while it is starting and there are no channels yet
+        SharedStartReport startReport;
     };
 
     struct SMenus {
@@ -176,13 +187,15 @@ private:
 
     // driver_control.cpp
     void LoadDriver();
-    void InitThread(bool start);
-    void StartDriver();
+    // The report is for the start only.
+    void InitThread(bool start, const SharedStartReport& report);
+    void StartDriver(std::atomic<StartReport>& report);
     void RefreshChannels(ULONG count);
     bool UserAgreesToClose(ULONG reason);
     void StopDriver();
-    // Gives the start/stop thread a minute, counting down in the trace, and then kills it. False when it still runs.
-    bool AwaitStartStopThread();
+    // Gives the start/stop thread a minute, counting down in the trace, and then kills it unless `mayGiveUp` says no,
+    // in which case it waits on. False when it was given up.
+    bool AwaitStartStopThread(const std::function<bool()>& mayGiveUp);
     void NoteLineActivity() const;
 
     // status.cpp

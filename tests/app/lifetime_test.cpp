@@ -109,34 +109,42 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
     EXPECT_FALSE(Main().Settings().miniMode);
 }
 
-TEST_F(Closing, InitThatDoesNotReturnIsGivenSixtySecondsAndTheRestClosesInOrder)
+// The driver is stuck in Init, or in the first query after it. When it comes back, the window it would report to is
+// gone.
+TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
 {
-    Open({.configPath = "hang"});
-    Main().Settings().miniMode = true;
-    CMailbox windowThread(Anchor());
-    std::jthread observer([&] {
-        CRyMsgQueue queue(Anchor());
-        for (bool waiting = false; !waiting; std::this_thread::yield()) {
-            windowThread.Call([&] {
-                const CTraceLines& lines = Main().TraceWindow()->Lines();
-                for (std::size_t index = 0; index < lines.Count(); ++index)
-                    waiting |= lines.At(index) == "wait for Init";
-            });
-        }
-        platform::AdvanceClock(60s);
-    });
-    EXPECT_EQ(Main().PreClose(0), 0u);
-    EXPECT_TRUE(Main().IsDriverStarting());
-    Quit();
-    CRyPrf profile;
-    profile.Open(NULLHANDLE, kProfile);
-    SSettingsRec stored;
-    SettingsLoad(stored, {&profile, CMain::kProfileApplication});
-    EXPECT_TRUE(stored.miniMode);
+    for (const char* stuck : {"hang", "stall"}) {
+        SCOPED_TRACE(stuck);
+        for (const char* file : {"go on", "back", "met half way"})
+            std::filesystem::remove(file);
+        Open({.configPath = stuck});
+        Main().Settings().miniMode = true;
+        CMailbox windowThread(Anchor());
+        std::jthread observer([&] {
+            CRyMsgQueue queue(Anchor());
+            for (bool waiting = false; !waiting; std::this_thread::yield()) {
+                windowThread.Call([&] {
+                    const CTraceLines& lines = Main().TraceWindow()->Lines();
+                    for (std::size_t index = 0; index < lines.Count(); ++index)
+                        waiting |= lines.At(index) == "wait for Init";
+                });
+            }
+            platform::AdvanceClock(60s);
+        });
+        EXPECT_EQ(Main().PreClose(0), 0u);
+        EXPECT_TRUE(Main().IsDriverStarting());
+        observer.join();
+        Quit();
+        CRyPrf profile;
+        profile.Open(NULLHANDLE, kProfile);
+        SSettingsRec stored;
+        SettingsLoad(stored, {&profile, CMain::kProfileApplication});
+        EXPECT_TRUE(stored.miniMode);
+        EXPECT_FALSE(std::filesystem::exists("met half way"));
 
-    // Init comes back after all, to a window that is gone.
-    test::WriteFile("go on", "");
-    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back"); }));
+        test::WriteFile("go on", "");
+        EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back"); }));
+    }
 }
 
 TEST_F(Closing, FloodDuringLayoutSwitchesAndClosingIsCountedExactly)

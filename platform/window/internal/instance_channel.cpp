@@ -66,12 +66,24 @@ private:
     int m_descriptor;
 };
 
+// The X server that DISPLAY names: ":1", ":1.0" and "unix:1.1" are all one display, with its screens.
+std::string DisplayServer(std::string_view display)
+{
+    std::size_t colon = display.rfind(':');
+    if (colon == std::string_view::npos)
+        return std::string(display);
+    std::string_view host = display.substr(0, colon);
+    std::string_view number = display.substr(colon + 1);
+    number = number.substr(0, number.find('.'));
+    return std::string(host == "unix" ? "" : host) + ":" + std::string(number);
+}
+
 // An instance's name is this and its process id.
 std::string NamePrefix()
 {
     const char* display = std::getenv("DISPLAY");
     return "tarvolin-" + std::to_string(geteuid()) + "-"
-        + std::to_string(std::hash<std::string_view>{}(display ? display : "")) + "-";
+        + std::to_string(std::hash<std::string>{}(DisplayServer(display ? display : ""))) + "-";
 }
 
 // Calls bind or connect.

@@ -1,7 +1,8 @@
 // A driver that misbehaves on request. Its configuration path names how; WITHOUT_COMMAND and DRIVER_VERSION make
 // variants that cannot be used at all. With "hang", Init returns only once a file "go on" is in the current directory,
-// and leaves a file "back" as it does. It traces each command from inside the call, on the caller's thread. The command
-// "flood" starts threads that send as fast as they can until DeInit.
+// and leaves a file "back" as it does; with "stall", the command "tracemode" does the same. A DeInit that comes
+// while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
+// caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
 
 #include "driver/isdn_driver.h"
 
@@ -30,6 +31,8 @@ struct State {
     std::atomic<uint64_t> floodedBytes;
     std::vector<std::jthread> flooders;
 
+    std::atomic<bool> initializing = true;
+
     bool Does(const char* what) const { return mode.find(what) != std::string::npos; }
     void Say(const char* text, uint32_t flags = DRVMSG_STATUS) const { callback(user, text, flags); }
 } * state;
@@ -51,10 +54,21 @@ void EndFlood()
     state->Say(("HO 1 CN=expected RX=" + std::to_string(state->floodedBytes)).c_str());
 }
 
+void WaitToGoOn()
+{
+    while (!std::filesystem::exists("go on"))
+        std::this_thread::sleep_for(10ms);
+    std::ofstream("back").flush();
+}
+
 } // namespace
 
 void Init(const char* configPath, void (*callback)(void*, const char*, uint32_t), void* user)
 {
+    // One that no DeInit ended is kept, as its threads may still use it.
+    static auto* left = new std::vector<State*>;
+    if (state)
+        left->push_back(state);
     state = new State{callback, user, configPath};
     state->Say(nullptr);
     state->Say("UL 1 CN=\"early\"");
@@ -68,15 +82,15 @@ void Init(const char* configPath, void (*callback)(void*, const char*, uint32_t)
     }
     if (state->Does("fault"))
         std::thread([] { __builtin_trap(); }).detach();
-    if (!state->Does("hang"))
-        return;
-    while (!std::filesystem::exists("go on"))
-        std::this_thread::sleep_for(10ms);
-    std::ofstream("back").flush();
+    if (state->Does("hang"))
+        WaitToGoOn();
+    state->initializing = false;
 }
 
 void DeInit(void)
 {
+    if (state->initializing)
+        std::ofstream("met half way").flush();
     if (!state->flooders.empty())
         EndFlood();
     for (state->stuck = state->Does("stuck"); state->stuck;) {
@@ -93,6 +107,8 @@ uint32_t Command(const char* command, char* argument)
     std::string name = command;
     if (name == "VERSION")
         return DRIVER_VERSION;
+    if (name == "tracemode" && state->Does("stall"))
+        WaitToGoOn();
     if (name == "CHANNELS")
         return state->Does("absurd") ? UINT32_MAX : 2;
     for (int channel = 1; name == "flood" && channel <= 2; ++channel)

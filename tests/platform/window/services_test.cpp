@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace test;
 
@@ -60,11 +62,15 @@ TEST(DragInformation, LivesUntilItsLastUserFreesIt)
 // This program again, as a second instance that runs one test.
 class SecondInstance {
 public:
-    explicit SecondInstance(const char* filter)
+    // With a display, the instance runs on that one; the first is then expected there only when `sameDisplay`.
+    explicit SecondInstance(const char* filter, const char* display = nullptr, bool sameDisplay = true)
     {
         const char* arguments[] = {"/proc/self/exe", "--gtest_brief=1", filter, nullptr};
-        std::string role = std::string(kRole) + "=1";
+        std::string role = std::string(kRole) + "=" + (sameDisplay ? "1" : "0");
+        std::string displayVariable = std::string("DISPLAY=") + (display ? display : "");
         std::vector<const char*> environment{role.c_str()};
+        if (display)
+            environment.push_back(displayVariable.c_str());
         for (char** variable = environ; *variable; ++variable)
             environment.push_back(*variable);
         environment.push_back(nullptr);
@@ -73,6 +79,7 @@ public:
     }
 
     static bool IsThisProcess() { return std::getenv(kRole); }
+    static bool ExpectsFirstHere() { return std::string_view(std::getenv(kRole)) == "1"; }
 
     bool Succeeds() const
     {
@@ -88,6 +95,15 @@ private:
 
 class WindowList : public WindowTest {
 protected:
+    static constexpr const char* kDisplay = ":7";
+
+    // An instance is known to the others by the display it first served on, whichever test came first.
+    WindowList()
+    {
+        if (!SecondInstance::IsThisProcess())
+            setenv("DISPLAY", kDisplay, 1);
+    }
+
     std::optional<SWCNTRL> EntryOf(PID process) const
     {
         std::vector<BYTE> bytes(sizeof(SWBLOCK) + WinQuerySwitchList(Anchor(), nullptr, 0) * sizeof(SWENTRY));
@@ -121,6 +137,21 @@ TEST_F(WindowList, ASecondInstanceFindsTheFirstAndBringsItToTheFront)
     Pump();
     EXPECT_TRUE(WinIsWindowShowing(window));
     EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), window);
+}
+
+TEST_F(WindowList, InstancesMeetOnTheSameDisplayHoweverItIsWritten)
+{
+    if (SecondInstance::IsThisProcess()) {
+        EXPECT_EQ(EntryOf(getppid()).has_value(), SecondInstance::ExpectsFirstHere());
+        return;
+    }
+
+    HWND window = CreateTopLevel();
+    platform::SetInTaskList(window, true);
+    const std::pair<const char*, bool> cases[] = {
+        {":7", true}, {":7.0", true}, {"unix:7.1", true}, {":8", false}, {":70", false}, {"host:7", false}};
+    for (auto [display, same] : cases)
+        EXPECT_TRUE(SecondInstance("--gtest_filter=WindowList.Instances*", display, same).Succeeds()) << display;
 }
 
 } // namespace
