@@ -273,7 +273,7 @@ TEST(Cleanup, AStackOverflowInAGuardedCallLeavesNoEntryOnTheDeadStack)
             volatile char used[64 * 1024];
             std::fill(std::begin(used), std::end(used), 0);
         };
-        CString text("held");
+        CThreadCleanup held([](ULONG, void*, UWORD) {}, nullptr);
         CThreadCleanup usesStack(deep, nullptr);
         test::OverflowStack();
     };
