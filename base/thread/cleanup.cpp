@@ -103,6 +103,23 @@ public:
 
     static RyCleanupMark Mark() { return {t_linked, t_running}; }
 
+    // Unlinks the calling thread's entries linked after the mark, and drops its claims made after it, without running
+    // anything. Links that the list owns are not freed: this runs in a handler, perhaps for a fault inside the heap.
+    static void DropSince(const RyCleanupMark& mark)
+    {
+        EndRoutines(mark.running);
+        std::lock_guard lock(s_mutex);
+        for (CCleanupLink* link = s_newest; link;) {
+            CCleanupLink* older = link->m_older;
+            if (link->m_thread == ThisThread()) {
+                if (link->m_number <= mark.linked)
+                    return;
+                UnlinkLocked(*link);
+            }
+            link = older;
+        }
+    }
+
     // Drops the calling thread's newest claims until it holds the given number: those routines have ended, or were
     // left by a jump.
     static void EndRoutines(int running)
@@ -290,6 +307,11 @@ void RyRunThreadCleanupSince(const RyCleanupMark& mark, ULONG flag)
     platform::MustComplete section;
     CleanupLists::EndRoutines(mark.running);
     while (CleanupLists::RunNewest(flag, mark.linked)) { }
+}
+
+void RyDropThreadCleanupSince(const RyCleanupMark& mark)
+{
+    CleanupLists::DropSince(mark);
 }
 
 bool RyIsThreadInCleanup()

@@ -50,6 +50,10 @@ RyCleanupMark RyMarkThreadCleanup();
 // that it began after the mark and left by a jump count as ended.
 void RyRunThreadCleanupSince(const RyCleanupMark& mark, ULONG flag);
 
+// Takes those entries out of the list without running them, for objects whose frames are lost before they can run.
+// What they hold stays held. Safe in an exception handler.
+void RyDropThreadCleanupSince(const RyCleanupMark& mark);
+
 bool RyIsThreadInCleanup();
 void RyEnterThreadCleanup();
 void RyLeaveThreadCleanup();

@@ -18,7 +18,8 @@
 // elsewhere and that lives on (on the heap, or an outer object registered anew inside the call) is left empty but
 // valid, as after its thread's list has run: its destructor later finds no entry and nothing to free. Entries made
 // before the call belong to frames that live on, and stay. What only a destructor gives back (a detached buffer, a
-// standard container, a mutex handle that a lock opened itself) is lost with the frames.
+// standard container, a mutex handle that a lock opened itself) is lost with the frames. Where nothing can run below
+// the frames, as after a stack overflow, the entries only leave the list before the jump, and what they hold is lost.
 class CRyRecoveryPoint {
 public:
     CRyRecoveryPoint() = default;
@@ -39,7 +40,8 @@ public:
 
 private:
     static void GiveBack(void* point);
+    static void Forget(void* point);
 
-    platform::RecoveryPoint m_point{GiveBack, this};
+    platform::RecoveryPoint m_point{GiveBack, Forget, this};
     RyCleanupMark m_mark;
 };

@@ -27,7 +27,7 @@ constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
 // Below the stack pointer lies the red zone, which code that calls nothing may use without moving the pointer.
 constexpr UWORD kRedZone = 128;
 constexpr UWORD kSpareStack = 256;
-// Below the abandoned frames; with less, as after a stack overflow, the after-jump routine runs without a reservation.
+// Below the abandoned frames; with less, as after a stack overflow, they cannot be kept.
 constexpr UWORD kRoomAfterJump = 64 * 1024;
 
 struct sigaction previousActions[NSIG];
@@ -161,7 +161,7 @@ __attribute__((no_sanitize("address"))) bool RecoveryPoint::Run(void (*function)
         m_target = nullptr;
         return true;
     }
-    if (m_afterJump) {
+    if (m_afterJump && target.abandonedFrom) {
         auto here = reinterpret_cast<UWORD>(__builtin_frame_address(0));
         const UWORD from = target.abandonedFrom;
         const UWORD abandoned = from && from < here ? here - from : 0;
@@ -183,6 +183,8 @@ void RecoveryPoint::JumpBack()
     };
     auto here = reinterpret_cast<UWORD>(__builtin_frame_address(0));
     m_target->abandonedFrom = onStack(here) ? here : onStack(faultingStackPointer) ? faultingStackPointer : 0;
+    if (!m_target->abandonedFrom && m_framesLost)
+        m_framesLost(m_argument);
 
     threadExceptionChain.innermost = m_target->innermost;
     mustCompleteDepth = m_target->sectionDepth;

@@ -138,9 +138,12 @@ public:
     RecoveryPoint() = default;
     // `afterJump` runs after each jump, before Run returns false, in the thread's ordinary context and on the stack
     // below the abandoned frames, which are still intact then. A fault in it reaches the handlers that were registered
-    // before Run, which may jump back once more; it then runs again.
-    RecoveryPoint(AfterJump afterJump, void* argument)
+    // before Run, which may jump back once more; it then runs again. Where there is no room below those frames, as
+    // after a stack overflow, or where they lie is not known, `framesLost` runs instead, in the handler before the
+    // jump, while they are still intact; the jump then gives them up.
+    RecoveryPoint(AfterJump afterJump, AfterJump framesLost, void* argument)
         : m_afterJump(afterJump)
+        , m_framesLost(framesLost)
         , m_argument(argument)
     {
     }
@@ -163,6 +166,7 @@ private:
 
     Target* m_target = nullptr;
     AfterJump m_afterJump = nullptr;
+    AfterJump m_framesLost = nullptr;
     void* m_argument = nullptr;
 };
 

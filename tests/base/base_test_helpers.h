@@ -29,6 +29,11 @@ __attribute__((no_sanitize("undefined", "address", "thread"), noinline)) inline 
     *nowhere = 1;
 }
 
+__attribute__((noinline)) inline void OverflowStack()
+{
+    asm volatile("1: pushq %rax; jmp 1b");
+}
+
 // The report of the exception that ends the function, caught by a callback frame.
 template <typename Function>
 std::optional<EXCEPTIONREPORTRECORD> CatchTrap(Function function)

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -260,6 +261,35 @@ TEST_F(Locks, ATrapInAGuardedCallLetsGoOfWhatTheCallHeldAndTheThreadEndsCleanly)
     RyClearDebugMem();
     RySetMemDebug(false);
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+}
+
+// Nothing can run below frames that fill the stack, so what they held stays lost; but it must leave the list before the
+// jump, as routines that run over those frames would read and unlink what they overwrite.
+TEST(Cleanup, AStackOverflowInAGuardedCallLeavesNoEntryOnTheDeadStack)
+{
+    auto hold = [] {
+        // Uses the stack as a routine that calls deeper does, over the frames of the abandoned call.
+        auto deep = [](ULONG, void*, UWORD) {
+            volatile char used[64 * 1024];
+            std::fill(std::begin(used), std::end(used), 0);
+        };
+        CThreadCleanup held([](ULONG, void*, UWORD) {}, nullptr);
+        CThreadCleanup usesStack(deep, nullptr);
+        test::OverflowStack();
+    };
+    RunOnThread([&] {
+        auto leave = [](const EXCEPTIONREPORTRECORD*, UWORD call, UWORD) -> ULONG { RyLeaveGuardedCall(call); };
+        Calls calls;
+        RyAddThreadCleanup(Record, &calls, 1);
+        EXPECT_FALSE(RyCallGuarded(leave, [&] {
+            // The objects lie deep enough below the call for the routines to overwrite them.
+            volatile char above[16 * 1024];
+            std::fill(std::begin(above), std::end(above), 0);
+            hold();
+        }));
+        EXPECT_TRUE(RyRemoveThreadCleanup(Record, &calls, 1));
+        CString after("linked after the jump");
+    });
 }
 
 TEST_F(Locks, ATimeoutIsThrownAfterWholeSlices)

@@ -90,36 +90,44 @@ TEST(Exceptions, JumpingBackDropsInnerRecordsAndSections)
     EXPECT_EQ(DosExitMustComplete(), ERROR_ALREADY_RESET);
 }
 
-TEST(Exceptions, AfterAJumpTheAbandonedFramesAreStillIntact)
+// With no room below them, as after a stack overflow, the frames are offered before the jump instead.
+TEST(Exceptions, TheAbandonedFramesAreStillIntactAfterTheJumpOrWithoutRoomBeforeIt)
 {
     constexpr UWORD kPattern = 0x5A5A5A5A;
     struct Probe {
         const std::array<UWORD, 64>* local = nullptr;
-        bool intact = false;
-    } probe;
-    auto afterJump = [](void* argument) {
-        auto& self = *static_cast<Probe*>(argument);
-        // Uses the stack as the calls after a jump do.
-        volatile UWORD deep[512];
-        std::fill(std::begin(deep), std::end(deep), 0);
-        self.intact = std::ranges::all_of(*self.local, [&](UWORD word) { return word == kPattern; });
+        std::string seen;
+        void Look(const char* when)
+        {
+            // Uses the stack as the calls after a jump do.
+            volatile UWORD deep[512];
+            std::fill(std::begin(deep), std::end(deep), 0);
+            seen += when;
+            seen += std::ranges::all_of(*local, [&](UWORD word) { return word == kPattern; }) ? " intact" : " lost";
+        }
     };
-    RecoveryPoint point(afterJump, &probe);
-    ScopedHandler handler([&](auto&, auto&) -> ULONG { point.JumpBack(); });
+    auto afterJump = [](void* probe) { static_cast<Probe*>(probe)->Look("after"); };
+    auto framesLost = [](void* probe) { static_cast<Probe*>(probe)->Look("before"); };
     auto raise = [] {
         EXCEPTIONREPORTRECORD report{.ExceptionNum = XCPT_ARRAY_BOUNDS_EXCEEDED};
         DosRaiseException(&report);
     };
-    for (void (*trap)() : {WriteToNull, +raise}) {
-        probe.intact = false;
-        EXPECT_FALSE(point.Run([&] {
-            std::array<UWORD, 64> local;
-            local.fill(kPattern);
-            probe.local = &local;
-            trap();
-        }));
-        EXPECT_TRUE(probe.intact);
-    }
+    const std::pair<void (*)(), const char*> cases[] = {
+        {WriteToNull, "after intact"}, {+raise, "after intact"}, {OverflowStack, "before intact"}};
+    LayerThread([&] {
+        for (auto [trap, seen] : cases) {
+            Probe probe;
+            RecoveryPoint point(afterJump, framesLost, &probe);
+            ScopedHandler handler([&](auto&, auto&) -> ULONG { point.JumpBack(); });
+            EXPECT_FALSE(point.Run([&] {
+                std::array<UWORD, 64> local;
+                local.fill(kPattern);
+                probe.local = &local;
+                trap();
+            }));
+            EXPECT_EQ(probe.seen, seen);
+        }
+    }).Join();
 }
 
 TEST(Exceptions, TheWalkGoesOutwardsUntilAHandlerContinues)
