@@ -38,6 +38,16 @@ protected:
     Locks() { DosCreateMutexSem(nullptr, &m_mutex, 0, false); }
     ~Locks() override { EXPECT_EQ(DosCloseMutexSem(m_mutex), NO_ERROR); }
 
+    // The mutex is free, and the debug allocator finds nothing left to report.
+    void ExpectNothingHeld(const test::ScratchDirectory& scratch)
+    {
+        EXPECT_EQ(DosRequestMutexSem(m_mutex, SEM_IMMEDIATE_RETURN), NO_ERROR);
+        DosReleaseMutexSem(m_mutex);
+        RyClearDebugMem();
+        RySetMemDebug(false);
+        EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+    }
+
     HMTX m_mutex = NULLHANDLE;
 };
 
@@ -211,11 +221,7 @@ TEST_F(Locks, AKilledThreadLeavesTheMutexFreeAndNothingAllocated)
     EXPECT_EQ(RyKillThreadNoMsg(RyCreateThread(&id, holdAndWait, 0), kWaitForever), NO_ERROR);
 
     EXPECT_EQ(id, 0u);
-    EXPECT_EQ(DosRequestMutexSem(m_mutex, SEM_IMMEDIATE_RETURN), NO_ERROR);
-    DosReleaseMutexSem(m_mutex);
-    RyClearDebugMem();
-    RySetMemDebug(false);
-    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+    ExpectNothingHeld(scratch);
 }
 
 // The objects of the abandoned frames are never destroyed; their entries must not stay behind on a dead stack.
@@ -256,11 +262,7 @@ TEST_F(Locks, ATrapInAGuardedCallLetsGoOfWhatTheCallHeldAndTheThreadEndsCleanly)
         EXPECT_TRUE(trappedInTurn);
     }
 
-    EXPECT_EQ(DosRequestMutexSem(m_mutex, SEM_IMMEDIATE_RETURN), NO_ERROR);
-    DosReleaseMutexSem(m_mutex);
-    RyClearDebugMem();
-    RySetMemDebug(false);
-    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+    ExpectNothingHeld(scratch);
 }
 
 // Nothing can run below frames that fill the stack, so what they held stays lost; but it must leave the list before the
