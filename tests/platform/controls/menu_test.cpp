@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace platform::table;
@@ -59,6 +61,38 @@ protected:
                 ids.push_back(recorded.mp1);
         }
         return ids;
+    }
+
+    // An item of the open menu, column by column from the left: its text, the room after it, the arrow or box of its
+    // cascade, and a margin. Each column is the number of its pixels that differ from the item's lower left one.
+    struct ItemColumns {
+        std::vector<int> ink;
+        size_t textEnd = 0;
+        size_t room = 0;
+    };
+
+    ItemColumns Columns(USHORT id)
+    {
+        PopUp();
+        POINTL origin{};
+        WinMapWindowPoints(menu, HWND_DESKTOP, &origin, 1);
+        const RECTL item = ItemRect(id).Moved(origin);
+        const platform::Image screen = Display().Screenshot();
+        WinSendMsg(menu, MM_ENDMENUMODE, true, 0);
+        ItemColumns columns;
+        for (LONG x = item.xLeft; x < item.xRight; ++x) {
+            int& ink = columns.ink.emplace_back();
+            for (LONG y = item.yBottom; y < item.yTop; ++y)
+                ink += screen.At({x, y}) != screen.At(item.Origin());
+        }
+
+        auto end = columns.ink.rbegin();
+        end = std::find_if(end, columns.ink.rend(), [](int ink) { return ink != 0; });
+        end = std::find(end, columns.ink.rend(), 0);
+        auto text = std::find_if(end, columns.ink.rend(), [](int ink) { return ink != 0; });
+        columns.textEnd = columns.ink.rend() - text;
+        columns.room = text - end;
+        return columns;
     }
 
     bool IsClosed() const
@@ -205,6 +239,42 @@ TEST_F(MenuTest, ConditionalCascadeChoosesItsDefaultUnlessOpenedByTheArrow)
     Click(menu, {ItemRect(kDial).xRight - 5, ItemRect(kDial).Center().y});
     Click(dial, ItemRect(kAlice).Center());
     EXPECT_THAT(Taken(), ElementsAre(kBob, kAlice));
+}
+
+// The widest item gives the menu its width, so only its measure keeps its text off its cascade's arrow or box.
+TEST_F(MenuTest, TheWidestItemLeavesRoomBeforeItsCascade)
+{
+    constexpr size_t kLeastRoom = 4;
+    WinSendMsg(dial, MM_SETDEFAULTITEMID, kBob, 0);
+    for (const char* text : {"Hangup ~Channel with a long name", "~Dial\tCtrl+Shift+D, a long key text"}) {
+        WinSendMsg(menu, MM_SETITEMTEXT, kDial, MPFROMP(text));
+        for (ULONG cascade : {ULONG{0}, MS_CONDITIONALCASCADE}) {
+            WinSetWindowBits(dial, QWL_STYLE, cascade, MS_CONDITIONALCASCADE);
+            for (bool enabled : {true, false}) {
+                WinEnableMenuItem(menu, kDial, enabled);
+                EXPECT_GE(Columns(kDial).room, kLeastRoom)
+                    << text << (cascade ? ", conditional" : "") << (enabled ? "" : ", disabled");
+            }
+        }
+    }
+}
+
+// Disabled text is embossed, and the emboss reaches a column past the text itself.
+TEST_F(MenuTest, TheWidestItemShowsAllOfItsText)
+{
+    WinSendMsg(menu, MM_SETITEMTEXT, kDial, MPFROMP("Hangup ~Channel with a long name"));
+    for (bool enabled : {true, false}) {
+        WinEnableMenuItem(menu, kDial, enabled);
+        ItemColumns widest = Columns(kDial);
+        WinSendMsg(menu, MM_SETITEMTEXT, kFirst, MPFROMP("~First, with a text wider than any other item"));
+        ItemColumns roomy = Columns(kDial);
+        WinSendMsg(menu, MM_SETITEMTEXT, kFirst, MPFROMP("~First\tF3"));
+        const size_t boxStart = widest.textEnd + widest.room;
+        ASSERT_GT(roomy.ink.size(), boxStart);
+        roomy.ink.resize(boxStart);
+        widest.ink.resize(boxStart);
+        EXPECT_EQ(widest.ink, roomy.ink) << (enabled ? "enabled" : "disabled");
+    }
 }
 
 TEST_F(MenuTest, StaysOnTheScreenAndBreaksIntoColumns)

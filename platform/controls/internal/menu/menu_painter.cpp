@@ -5,6 +5,9 @@ namespace {
 
 constexpr LONG kCheckWidth = 20;
 constexpr LONG kKeyTextGap = 20;
+// Between the end of an item's text and its arrow column. It keeps the text clear of a conditional cascade's box,
+// which fills nearly all of that column, and leaves room for the emboss of disabled text.
+constexpr LONG kArrowGap = 4;
 constexpr LONG kItemPadding = 2;
 constexpr LONG kBarItemPadding = 8;
 constexpr ULONG kLabelLayout = DT_VCENTER | DT_MNEMONIC;
@@ -53,8 +56,9 @@ void MenuItem(HPS hps, const RECTL& rect, std::string_view text, const MenuLook&
     Fill(hps, rect, look.background);
     if (look.state.checked)
         CheckMark(hps, {rect.xLeft, rect.yBottom, label.xLeft, rect.yTop}, markColor);
+    RECTL keyText = WithoutStrip(label, Direction::Right, kArrowGap);
     Text(hps, label, LabelOf(text), kLabelLayout, look.foreground, look.state);
-    Text(hps, label, KeyTextOf(text), DT_VCENTER | DT_RIGHT, look.foreground, look.state);
+    Text(hps, keyText, KeyTextOf(text), DT_VCENTER | DT_RIGHT, look.foreground, look.state);
     if (look.cascade != Cascade::None)
         CascadeArrow(hps, {label.xRight, rect.yBottom, rect.xRight, rect.yTop}, look, markColor);
 }
@@ -64,7 +68,7 @@ SIZEL MenuItemSize(HPS hps, std::string_view text)
     LONG width = TextSize(hps, LabelOf(text), DT_MNEMONIC).cx;
     if (std::string_view keyText = KeyTextOf(text); !keyText.empty())
         width += kKeyTextGap + TextWidth(hps, keyText);
-    return {kCheckWidth + width + kMenuArrowWidth, LineHeight(hps) + 2 * kItemPadding};
+    return {kCheckWidth + width + kArrowGap + kMenuArrowWidth, LineHeight(hps) + 2 * kItemPadding};
 }
 
 void MenuBarItem(HPS hps, const RECTL& rect, std::string_view text, const MenuLook& look)
