@@ -12,7 +12,36 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Closing = test::MainWindowTest;
+class Closing : public test::MainWindowTest {
+protected:
+    // From inside a wait of the window thread. Returns once the window has taken the line.
+    void ShutDownDriver(ULONG exitCode)
+    {
+        Main().ParseStatusLine("SHT " + std::to_string(exitCode));
+        for (QMSG message; Main().ExitCode() != exitCode; std::this_thread::yield())
+            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+    }
+
+    // Runs the message loop until the program has ended. A question that is open at the next wait is a failure, and
+    // is answered Yes.
+    void RunAskingNothing()
+    {
+        bool checked = false;
+        WhenIdle([&] {
+            checked = true;
+            HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+            if (WinWindowFromID(active, kMessageBoxTextId)) {
+                ADD_FAILURE() << "asked " << ControlText(active, kMessageBoxTextId);
+                WinDismissDlg(active, MBID_YES);
+            }
+            WinPostMsg(NULLHANDLE, WM_NULL, 0, 0);
+        });
+        RyMsgLoop(Main().Frame());
+        if (QMSG message; !checked)
+            WinGetMsg(Anchor(), &message, NULLHANDLE, 0, 0);
+        EXPECT_FALSE(RyIsWindow(Main().Frame()));
+    }
+};
 
 TEST_F(Closing, AsksWhileChannelsAreInUseAndSavesTheLastCounts)
 {
@@ -37,9 +66,7 @@ TEST_F(Closing, DriversShutdownSurvivesALayoutSwitchButTheTraceWindowCannotBeClo
     });
     WhenIdle([&] {
         EXPECT_TRUE(Main().TraceWindow());
-        Main().ParseStatusLine("SHT 5");
-        for (QMSG message; Main().ExitCode() != 5; std::this_thread::yield())
-            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+        ShutDownDriver(5);
         Main().Command(kMiniItem, CMDSRC_MENU, false);
     });
     RyMsgLoop(Main().Frame());
@@ -50,29 +77,26 @@ TEST_F(Closing, DriversShutdownAsksNothingWhileChannelsAreInUse)
 {
     Start();
     Feed({"LO 1 CN=a", "HO 1 CN=a RX=5"});
-    WhenIdle([&] {
-        Main().ParseStatusLine("SHT 7");
-        for (QMSG message; Main().ExitCode() != 7; std::this_thread::yield())
-            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
-    });
-    // Runs in a question, if one comes, or else once the program has ended.
-    bool checked = false;
-    WhenIdle([&] {
-        checked = true;
-        HWND active = WinQueryActiveWindow(HWND_DESKTOP);
-        if (WinWindowFromID(active, kMessageBoxTextId)) {
-            ADD_FAILURE() << "asked " << ControlText(active, kMessageBoxTextId);
-            WinDismissDlg(active, MBID_YES);
-        }
-        WinPostMsg(NULLHANDLE, WM_NULL, 0, 0);
-    });
-    RyMsgLoop(Main().Frame());
-    if (QMSG message; !checked)
-        WinGetMsg(Anchor(), &message, NULLHANDLE, 0, 0);
-    EXPECT_FALSE(RyIsWindow(Main().Frame()));
+    WhenIdle([&] { ShutDownDriver(7); });
+    RunAskingNothing();
     EXPECT_EQ(Main().ExitCode(), 7u);
     Forget();
     EXPECT_EQ((*LoadStoredStatistics().Find("a"))[Counter::Total].traffic.received, 5u);
+}
+
+// As the system's shutdown does, with nobody answering.
+TEST_F(Closing, DriversShutdownEndsTheQuestionOfAClose)
+{
+    Start();
+    Feed({"LO 1 CN=a"});
+    WinPostMsg(Main().Frame(), WM_COMMAND, kCloseItem, CMDSRC_ACCELERATOR);
+    WhenIdle([&] {
+        EXPECT_EQ(ControlText(WinQueryActiveWindow(HWND_DESKTOP), kMessageBoxTextId),
+            "There are active channels\n Really quit?");
+        ShutDownDriver(5);
+    });
+    RunAskingNothing();
+    EXPECT_EQ(Main().ExitCode(), 5u);
 }
 
 TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)

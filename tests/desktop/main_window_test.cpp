@@ -102,6 +102,20 @@ TEST_F(Program, SystemsShutdownEndsItWhileInitNeverReturns)
     EXPECT_TRUE(StoredSettings().miniMode);
 }
 
+// The driver ends while the close's question is open: as with the system's shutdown, nobody has to answer.
+TEST_F(Program, DriversShutdownEndsTheOpenQuestion)
+{
+    UseDriver("awkward_driver");
+    test::WriteFile("shut down", "");
+    test::Process& program = StartProgram({"shut down"});
+    ASSERT_TRUE(IsConnected());
+    PressKeys({"F3"});
+    ActiveWindow("MORVEX - Question");
+    test::WriteFile("shut down now", "");
+    EXPECT_EQ(program.Wait(), 5);
+    EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));
+}
+
 TEST_F(Program, SaysWhenTheDriverIsMissingOrTooOld)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
