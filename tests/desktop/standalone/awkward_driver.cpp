@@ -1,6 +1,7 @@
-// A driver that makes the close hard. It serialises its calls with one lock, as many drivers do. Init reports the user
-// "Office" connected on the first of two channels. When its configuration path holds "shut down", the driver sends
-// "SHT 5" once a file "shut down now" is in the current directory.
+// A driver that makes the close hard. It serialises its calls with one lock, as many drivers do. Its configuration path
+// names how it behaves: with "hold", Init takes the lock and never returns, so that every later Command waits for ever;
+// otherwise Init reports the user "Office" connected on the first of two channels, and with "shut down" the driver
+// sends "SHT 5" once a file "shut down now" is in the current directory.
 
 #include "driver/isdn_driver.h"
 
@@ -50,6 +51,8 @@ void Init(const char* configPath, Callback function, void* argument)
         std::lock_guard held(Lock());
         callback = function;
         user = argument;
+        while (mode.find("hold") != std::string::npos)
+            std::this_thread::sleep_for(1h);
     }
     Say("UL 1 CN=\"Office\"");
     Say("HO 1 CN=\"Office\"");
