@@ -30,7 +30,8 @@ DRV_EXPORT void Init(
 /* Stops the driver and ends its threads. Called at most once for each Init, and never without one. */
 DRV_EXPORT void DeInit(void);
 
-/* Carries out one text command. Called from several threads at once, also before Init and after DeInit. */
+/* Carries out one text command. Called from several threads at once, also before Init and after DeInit, but never
+ * while Init runs. */
 DRV_EXPORT uint32_t Command(const char* command, char* argument);
 
 #ifdef __cplusplus

@@ -54,7 +54,8 @@ void HangUpEverything()
 
 ULONG CMain::SendToDriver(const char* command, const char* argument) const
 {
-    return m_closing ? kDriverNotBound : DrvCommand(command, argument);
+    // A driver may hold its own lock all through its start, and the window must not wait for it.
+    return m_closing || IsDriverStarting() ? kDriverNotBound : DrvCommand(command, argument);
 }
 
 void CMain::SetDriverTraceMode(TraceFileMode mode)
@@ -98,6 +99,8 @@ void CMain::InitThread(bool start, const SharedStartReport& report)
     }
     bool started = m_driver.state == DriverState::Started;
     bool skipDeInit = m_commandLine.skipDeInit;
+    // Here rather than on the window thread, which calls nothing in a driver whose start has not come back.
+    DrvCommand(command::kAutodial, "0");
     if (started)
         HangUpEverything();
     if (!skipDeInit)
@@ -156,7 +159,6 @@ ULONG CMain::PreClose(ULONG reason)
     if (!UserAgreesToClose(reason))
         return 1;
 
-    SendToDriver(command::kAutodial, "0");
     m_closing = true;
     SetSubTitle("closing");
     DisableClosing();

@@ -62,7 +62,7 @@ public:
     bool IsDriverStarted() const { return m_driver.state == DriverState::Started && !m_closing; }
     // From the moment the close is agreed to until the window object goes.
     bool IsClosing() const { return m_closing; }
-    // Refused, with the answer of an unbound driver, once the window is closing.
+    // Refused, with the answer of an unbound driver, while the driver is starting and once the window is closing.
     ULONG SendToDriver(const char* command, const char* argument = nullptr) const;
     TraceFileMode DriverTraceMode() const { return m_driver.traceMode; }
     const std::string& DriverTraceFile() const { return m_driver.traceFile; }

@@ -51,9 +51,10 @@ void CMain::Apply(const SPipeMsg& record)
         TraceLine(record);
     } else if (record.code == PIPE_SHUTDOWN) {
         m_exitCode = record.value;
-        // The driver has ended, so nobody is asked, as when the system ends the program. A posted WM_QUIT would be lost
-        // with the frame if a layout switch came first.
-        RyQueueClose({Frame(), kCloseFromSystem});
+        // The driver has ended, so the program ends as when the system shuts it down: nobody is asked, and a question
+        // or other box that is open ends. Without a window the WM_QUIT is for this thread's queue, so it is not lost
+        // with the frame when a layout switch comes first.
+        WinPostMsg(NULLHANDLE, WM_QUIT, 0, 0);
     } else if (record.code == PIPE_USERLIST) {
         UserList(record);
     } else if (record.code & kPipeChannelKind) {

@@ -125,8 +125,8 @@ private:
         QMSG message = *found;
         if (m_removal == Removal::Remove) {
             messages.erase(found);
-            if (message.msg == WM_QUIT && message.hwnd == NULLHANDLE)
-                m_queue->shutdownPending = false;
+            if (IsShutdown(message))
+                m_queue->shutdownPending = std::any_of(m_queue->posted.begin(), m_queue->posted.end(), IsShutdown);
         }
         return message;
     }

@@ -21,7 +21,7 @@ inline constexpr ULONG WM_PAINT = 0x0023;             // Validates the window.
 inline constexpr ULONG WM_TIMER = 0x0024;             // the timer's id
 inline constexpr ULONG WM_SEM4 = 0x0028;
 inline constexpr ULONG WM_CLOSE = 0x0029;           // Posts WM_QUIT to the window.
-inline constexpr ULONG WM_QUIT = 0x002A;            // without a window: the system shuts down
+inline constexpr ULONG WM_QUIT = 0x002A;            // without a window: a shutdown
 inline constexpr ULONG WM_SAVEAPPLICATION = 0x003E; // sent to a top-level frame before its destruction begins
 
 // Focus. A change sends, in this order: WM_FOCUSCHANGE and WM_SETFOCUS to the loser, WM_ACTIVATE to the old and the

@@ -65,11 +65,13 @@ Queue* RequireOwnQueue(HMQ handle)
     return nullptr;
 }
 
+// A WM_QUIT without a window is the shutdown of the queue, whoever posts it, so modal loops end on it as well.
 bool Post(Queue& queue, HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
 {
     if (queue.posted.size() >= queue.capacity)
         return SetLastError(PMERR_QUEUE_FULL);
     queue.posted.push_back(MakeMessage(window, message, mp1, mp2));
+    queue.shutdownPending |= IsShutdown(queue.posted.back());
     queue.changed.NotifyAll();
     return true;
 }
@@ -134,6 +136,11 @@ Queue* RequireQueue(HMQ handle)
 QMSG MakeMessage(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
 {
     return {window, message, mp1, mp2, MillisecondCount(), PointerPosition()};
+}
+
+bool IsShutdown(const QMSG& message)
+{
+    return message.msg == WM_QUIT && message.hwnd == NULLHANDLE;
 }
 
 void AnnounceShutdown()

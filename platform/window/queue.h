@@ -43,7 +43,8 @@ bool WinGetMsg(HAB anchor, QMSG* message, HWND filter, ULONG first, ULONG last);
 bool WinPeekMsg(HAB anchor, QMSG* message, HWND filter, ULONG first, ULONG last, ULONG options);
 MRESULT WinDispatchMsg(HAB anchor, const QMSG* message);
 
-// Posting needs no queue of one's own, except without a window, which means that queue.
+// Posting needs no queue of one's own, except without a window, which means that queue. A WM_QUIT without a window is
+// the queue's shutdown, as the system's is.
 bool WinPostMsg(HWND window, ULONG message, MPARAM mp1, MPARAM mp2);
 bool WinPostQueueMsg(HMQ queue, ULONG message, MPARAM mp1, MPARAM mp2);
 

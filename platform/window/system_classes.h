@@ -39,7 +39,7 @@ void SetHostIcon(HWND topLevel, HPOINTER icon);
 void SetInTaskList(HWND topLevel, bool listed);
 
 // Keys go to this window, past the accelerators and without a change of focus, until it is NULLHANDLE again or the
-// window is destroyed. Meanwhile WM_QUIT waits in its queue, unless the system shuts down. Returns the window that had
+// window is destroyed. Meanwhile WM_QUIT waits in its queue, unless it is a shutdown. Returns the window that had
 // the keys.
 HWND GrabKeyboard(HWND window);
 
@@ -47,8 +47,8 @@ HWND GrabKeyboard(HWND window);
 using HelpHandler = void (*)(HWND topLevel, MPARAM mp1, MPARAM mp2);
 void SetHelpHandler(HelpHandler handler);
 
-// A nested message loop on behalf of a modal dialog. While one runs, WM_QUIT waits in the queue. The system's shutdown
-// ends them all.
+// A nested message loop on behalf of a modal dialog. While one runs, WM_QUIT waits in the queue. A shutdown, which is a
+// WM_QUIT without a window from the system or from the program itself, ends them all.
 class ModalLoop {
 public:
     explicit ModalLoop(HWND window);

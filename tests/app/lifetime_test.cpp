@@ -4,6 +4,7 @@
 #include "driver/isdn_driver.h"
 #include "winframe/window/window_tree.h"
 
+#include <algorithm>
 #include <thread>
 
 using namespace testing;
@@ -12,7 +13,54 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Closing = test::MainWindowTest;
+class Closing : public test::MainWindowTest {
+protected:
+    // From inside a wait of the window thread. Returns once the window has taken the line.
+    void ShutDownDriver(ULONG exitCode)
+    {
+        Main().ParseStatusLine("SHT " + std::to_string(exitCode));
+        for (QMSG message; Main().ExitCode() != exitCode; std::this_thread::yield())
+            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+    }
+
+    // Runs the message loop until the program has ended. A question that is open at the next wait is a failure, and
+    // is answered Yes.
+    void RunAskingNothing()
+    {
+        bool checked = false;
+        WhenIdle([&] {
+            checked = true;
+            HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+            if (WinWindowFromID(active, kMessageBoxTextId)) {
+                ADD_FAILURE() << "asked " << ControlText(active, kMessageBoxTextId);
+                WinDismissDlg(active, MBID_YES);
+            }
+            WinPostMsg(NULLHANDLE, WM_NULL, 0, 0);
+        });
+        RyMsgLoop(Main().Frame());
+        if (QMSG message; !checked)
+            WinGetMsg(Anchor(), &message, NULLHANDLE, 0, 0);
+        EXPECT_FALSE(RyIsWindow(Main().Frame()));
+    }
+
+    // From another thread, which needs a queue. The trace once a line of it starts with the text.
+    std::vector<std::string> AwaitTraceLine(const CMailbox& windowThread, std::string_view start) const
+    {
+        std::vector<std::string> lines;
+        auto seen = [&] {
+            return std::ranges::any_of(lines, [&](const auto& line) { return line.starts_with(start); });
+        };
+        for (; !seen(); std::this_thread::yield()) {
+            windowThread.Call([&] {
+                const CTraceLines& trace = Main().TraceWindow()->Lines();
+                lines.clear();
+                for (std::size_t index = 0; index < trace.Count(); ++index)
+                    lines.emplace_back(trace.At(index));
+            });
+        }
+        return lines;
+    }
+};
 
 TEST_F(Closing, AsksWhileChannelsAreInUseAndSavesTheLastCounts)
 {
@@ -37,9 +85,7 @@ TEST_F(Closing, DriversShutdownSurvivesALayoutSwitchButTheTraceWindowCannotBeClo
     });
     WhenIdle([&] {
         EXPECT_TRUE(Main().TraceWindow());
-        Main().ParseStatusLine("SHT 5");
-        for (QMSG message; Main().ExitCode() != 5; std::this_thread::yield())
-            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+        ShutDownDriver(5);
         Main().Command(kMiniItem, CMDSRC_MENU, false);
     });
     RyMsgLoop(Main().Frame());
@@ -50,29 +96,26 @@ TEST_F(Closing, DriversShutdownAsksNothingWhileChannelsAreInUse)
 {
     Start();
     Feed({"LO 1 CN=a", "HO 1 CN=a RX=5"});
-    WhenIdle([&] {
-        Main().ParseStatusLine("SHT 7");
-        for (QMSG message; Main().ExitCode() != 7; std::this_thread::yield())
-            WinPeekMsg(Anchor(), &message, NULLHANDLE, WM_QUIT, WM_QUIT, PM_NOREMOVE);
-    });
-    // Runs in a question, if one comes, or else once the program has ended.
-    bool checked = false;
-    WhenIdle([&] {
-        checked = true;
-        HWND active = WinQueryActiveWindow(HWND_DESKTOP);
-        if (WinWindowFromID(active, kMessageBoxTextId)) {
-            ADD_FAILURE() << "asked " << ControlText(active, kMessageBoxTextId);
-            WinDismissDlg(active, MBID_YES);
-        }
-        WinPostMsg(NULLHANDLE, WM_NULL, 0, 0);
-    });
-    RyMsgLoop(Main().Frame());
-    if (QMSG message; !checked)
-        WinGetMsg(Anchor(), &message, NULLHANDLE, 0, 0);
-    EXPECT_FALSE(RyIsWindow(Main().Frame()));
+    WhenIdle([&] { ShutDownDriver(7); });
+    RunAskingNothing();
     EXPECT_EQ(Main().ExitCode(), 7u);
     Forget();
     EXPECT_EQ((*LoadStoredStatistics().Find("a"))[Counter::Total].traffic.received, 5u);
+}
+
+// As the system's shutdown does, with nobody answering.
+TEST_F(Closing, DriversShutdownEndsTheQuestionOfAClose)
+{
+    Start();
+    Feed({"LO 1 CN=a"});
+    WinPostMsg(Main().Frame(), WM_COMMAND, kCloseItem, CMDSRC_ACCELERATOR);
+    WhenIdle([&] {
+        EXPECT_EQ(ControlText(WinQueryActiveWindow(HWND_DESKTOP), kMessageBoxTextId),
+            "There are active channels\n Really quit?");
+        ShutDownDriver(5);
+    });
+    RunAskingNothing();
+    EXPECT_EQ(Main().ExitCode(), 5u);
 }
 
 TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
@@ -80,20 +123,11 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
     Start({.configPath = "stuck"});
     HWND frame = Main().Frame();
     CMailbox windowThread(Anchor());
-    auto awaitLine = [&](std::string_view start) {
-        for (bool seen = false; !seen; std::this_thread::yield()) {
-            windowThread.Call([&] {
-                const CTraceLines& lines = Main().TraceWindow()->Lines();
-                for (std::size_t index = 0; index < lines.Count(); ++index)
-                    seen |= lines.At(index).starts_with(start);
-            });
-        }
-    };
     std::jthread observer([&] {
         CRyMsgQueue queue(Anchor());
-        awaitLine("stuck in DeInit");
+        AwaitTraceLine(windowThread, "stuck in DeInit");
         platform::AdvanceClock(20s);
-        awaitLine("time to kill = ");
+        AwaitTraceLine(windowThread, "time to kill = ");
         windowThread.Call([&] {
             Main().Command(kMiniItem, CMDSRC_MENU, false);
             EXPECT_EQ(Main().SendToDriver("VERSION"), 1u);
@@ -120,20 +154,16 @@ TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
         Open({.configPath = stuck});
         Main().Settings().miniMode = true;
         CMailbox windowThread(Anchor());
+        std::vector<std::string> lines;
         std::jthread observer([&] {
             CRyMsgQueue queue(Anchor());
-            for (bool waiting = false; !waiting; std::this_thread::yield()) {
-                windowThread.Call([&] {
-                    const CTraceLines& lines = Main().TraceWindow()->Lines();
-                    for (std::size_t index = 0; index < lines.Count(); ++index)
-                        waiting |= lines.At(index) == "wait for Init";
-                });
-            }
+            lines = AwaitTraceLine(windowThread, "wait for Init");
             platform::AdvanceClock(60s);
         });
         EXPECT_EQ(Main().PreClose(0), 0u);
         EXPECT_TRUE(Main().IsDriverStarting());
         observer.join();
+        EXPECT_THAT(lines, Each(Not(StartsWith("got "))));
         Quit();
         CRyPrf profile;
         profile.Open(NULLHANDLE, kProfile);
@@ -145,6 +175,35 @@ TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
         test::WriteFile("go on", "");
         EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back"); }));
     }
+}
+
+// A driver may hold its own lock while it starts, so the window thread calls nothing in it until the start has come
+// back. The stop then switches autodial off before it hangs up.
+TEST_F(Closing, WindowCallsNothingInADriverThatIsStartingAndTheStopSwitchesAutodialOffFirst)
+{
+    Open({.configPath = "hang, stuck"});
+    for (USHORT command : {kAutodialItem, kHangUpAllItem, kUpdateItem, kMiniItem, kMiniItem, kSettingsItem,
+             kDebugLayoutKey, kFreeCommandOk})
+        Choose(command);
+    Main().CtrlButton(kAutodialBox, BN_CLICKED, 0);
+    EXPECT_TRUE(Main().IsDriverStarting());
+    EXPECT_THAT(TakeTrace(), Each(Not(StartsWith("got "))));
+
+    CMailbox windowThread(Anchor());
+    std::vector<std::string> lines;
+    std::jthread observer([&] {
+        CRyMsgQueue queue(Anchor());
+        AwaitTraceLine(windowThread, "wait for Init");
+        test::WriteFile("go on", "");
+        lines = AwaitTraceLine(windowThread, "stuck in DeInit");
+        platform::AdvanceClock(60s);
+    });
+    EXPECT_EQ(Main().PreClose(kCloseFromSystem), 0u);
+    observer.join();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("got ") && line != "wait for Init"; });
+    EXPECT_THAT(lines,
+        ElementsAre("wait for Init", "got tracemode ", "got tracefilename ", "got autodial 0", "got disconnectc 0"));
+    EXPECT_FALSE(std::filesystem::exists("met half way"));
 }
 
 TEST_F(Closing, FloodDuringLayoutSwitchesAndClosingIsCountedExactly)

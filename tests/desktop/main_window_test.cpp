@@ -87,19 +87,39 @@ TEST_F(Program, DriversShutdownLineGivesTheExitCode)
     EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));
 }
 
-// The start is given the same minute as the stop, and then the program ends in order without stopping the driver.
-TEST_F(Program, SystemsShutdownEndsItWhileInitNeverReturns)
+// The driver holds the lock that its commands wait for, and never returns from Init. The start is given the same minute
+// as the stop, and then the program ends in order without calling the driver again, whether the system ends it or F3.
+TEST_F(Program, EndsInOrderWhileInitNeverReturnsAndHoldsTheDriversLock)
 {
     constexpr auto kStartLimit = 60s;
-    UseDriver("test_driver");
-    test::WriteFile("hang", "");
-    test::Process& program = LaunchProgram({"hang"});
-    ActiveWindow("Morvex");
-    ChooseFromMainMenu(MenuItem::Mini);
-    ASSERT_TRUE(MainWindowBecomes([](auto& window) { return window.area.height < 80; }));
-    program.Signal(SIGTERM);
-    EXPECT_EQ(program.Wait(kStartLimit + test::kPatience), 0);
-    EXPECT_TRUE(StoredSettings().miniMode);
+    UseDriver("awkward_driver");
+    test::WriteFile("hold", "");
+    const std::function<void(test::Process&)> ends[] = {
+        [](test::Process& program) { program.Signal(SIGTERM); }, [this](test::Process&) { PressKeys({"F3"}); }};
+    for (const auto& end : ends) {
+        const bool mini = !StoredSettings().miniMode;
+        test::Process& program = LaunchProgram({"hold"});
+        ActiveWindow("Morvex");
+        ChooseFromMainMenu(MenuItem::Mini);
+        ASSERT_TRUE(MainWindowBecomes([&](auto& window) { return (window.area.height < 80) == mini; }));
+        end(program);
+        ASSERT_EQ(program.Wait(kStartLimit + test::kPatience), 0);
+        EXPECT_EQ(StoredSettings().miniMode, mini);
+    }
+}
+
+// The driver ends while the close's question is open: as with the system's shutdown, nobody has to answer.
+TEST_F(Program, DriversShutdownEndsTheOpenQuestion)
+{
+    UseDriver("awkward_driver");
+    test::WriteFile("shut down", "");
+    test::Process& program = StartProgram({"shut down"});
+    ASSERT_TRUE(IsConnected());
+    PressKeys({"F3"});
+    ActiveWindow("MORVEX - Question");
+    test::WriteFile("shut down now", "");
+    EXPECT_EQ(program.Wait(), 5);
+    EXPECT_THAT(Stored("Morvex", "Settings"), SizeIs(14));
 }
 
 TEST_F(Program, SaysWhenTheDriverIsMissingOrTooOld)

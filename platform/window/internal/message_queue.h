@@ -52,7 +52,7 @@ struct Queue : std::enable_shared_from_this<Queue> {
     unsigned paintPassLeft = 0; // reads for which sent messages wait, so that a picture gets finished and shown
 
     std::vector<ModalState> modalLoops;
-    bool shutdownPending = false;
+    bool shutdownPending = false; // a WM_QUIT without a window is among the posted messages
     bool refusesShutdown = false;
 
     // Only the queue's own thread touches these, so they need no lock.
@@ -72,6 +72,9 @@ Queue* RequireQueue(HMQ handle);
 
 // Stamped with the time and the pointer's position.
 QMSG MakeMessage(HWND window, ULONG message, MPARAM mp1, MPARAM mp2);
+
+// A WM_QUIT without a window. While one waits in a queue, the queue's shutdown is pending.
+bool IsShutdown(const QMSG& message);
 
 // WinSendMsg for the window system's own notices: a window that has gone meanwhile is no error.
 MRESULT Send(HWND window, ULONG message, MPARAM mp1 = 0, MPARAM mp2 = 0);

@@ -1,7 +1,7 @@
 // A driver that misbehaves on request. Its configuration path names how; WITHOUT_COMMAND and DRIVER_VERSION make
 // variants that cannot be used at all. With "hang", Init returns only once a file "go on" is in the current directory,
-// and leaves a file "back" as it does; with "stall", the command "tracemode" does the same. A DeInit that comes
-// while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
+// and leaves a file "back" as it does; with "stall", the command "tracemode" does the same. A DeInit or a command that
+// comes while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
 // caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
 
 #include "driver/isdn_driver.h"
@@ -105,6 +105,8 @@ void DeInit(void)
 uint32_t Command(const char* command, char* argument)
 {
     std::string name = command;
+    if (state && state->initializing)
+        std::ofstream("met half way").flush();
     if (name == "VERSION")
         return DRIVER_VERSION;
     if (name == "tracemode" && state->Does("stall"))

@@ -27,6 +27,7 @@ ProgramTest::ProgramTest()
         fs::copy(fs::path(TARVOLIN_BIN_DIR) / name, "bin");
     for (const char* name : {"test_driver.so", "old_driver.so"})
         fs::copy(fs::path(TEST_DRIVER_DIR) / name, "bin");
+    fs::copy(AWKWARD_DRIVER, "bin");
     fs::copy(SHIPPED_CONFIG, "bin");
 }
 

@@ -247,10 +247,13 @@ TEST_F(Queue, AQuitWaitsUntilTheModalLoopHasBeenLeft)
     platform::ModalLoop(top).Run();
 }
 
+// A WM_QUIT that the program posts without a window shuts its queue down as well.
 TEST_F(Queue, TheSystemsShutdownEndsModalLoopsAndQuits)
 {
-    const std::function<void()> shutdowns[] = {
-        [] { std::raise(SIGTERM); }, [&] { Display().Inject(platform::DisplayLost{}); }};
+    // The lost display comes last, as it ends every later loop too.
+    const std::function<void()> shutdowns[] = {[] { std::raise(SIGTERM); },
+        [] { WinPostMsg(NULLHANDLE, WM_QUIT, 0, 0); }, [] { WinPostQueueMsg(HMQ_CURRENT, WM_QUIT, 0, 0); },
+        [&] { Display().Inject(platform::DisplayLost{}); }};
     for (const auto& shutdown : shutdowns) {
         WhenIdle(shutdown);
         platform::ModalLoop(top).Run();
