@@ -1,5 +1,7 @@
 #include "tests/platform/kernel/helpers.h"
 
+#include <csignal>
+
 using namespace platform;
 using namespace std::chrono_literals;
 using namespace test;
@@ -110,6 +112,20 @@ TEST(IdleClock, CountsAWakeFromTheMomentItIsGiven)
             DosCloseEventSem(event);
         }
     }
+}
+
+// The service thread that a signal reaches through a pipe is blocked, but not while the signal is in the pipe.
+TEST(IdleClock, WaitsForTheServiceOfASignalButIsNotHeldByIt)
+{
+    IdleClock clock;
+    const Clock::time_point start = Clock::now();
+    std::atomic<Clock::rep> served = -1;
+    SetShutdownHandler([&] { served = Since(start).count(); });
+    std::raise(SIGTERM);
+    DosSleep(1000);
+    SetShutdownHandler({});
+    EXPECT_EQ(served, 0);
+    EXPECT_EQ(Since(start), 1s);
 }
 
 } // namespace
