@@ -4,6 +4,7 @@
 #include "platform/kernel/types.h"
 
 #include <chrono>
+#include <memory>
 
 struct DATETIME {
     UCHAR hours;
@@ -62,6 +63,26 @@ public:
     ~StoppedClock();
     StoppedClock(const StoppedClock&) = delete;
     StoppedClock& operator=(const StoppedClock&) = delete;
+};
+
+// For tests: while one exists, the clock is stopped, and it moves on by itself only when every thread that the layer
+// knows is blocked in one of the layer's waits, and then straight to the earliest deadline among them. So no test
+// depends on how fast its threads are scheduled. A thread in foreign code counts as running and holds the clock; a
+// thread that has never used the layer is not known and holds nothing, so a test lets such a thread use the layer
+// before it relies on it (the one that makes the clock becomes known here). When every thread waits without a
+// deadline, the clock stays where it is.
+class IdleClock {
+public:
+    IdleClock();
+    ~IdleClock();
+    IdleClock(const IdleClock&) = delete;
+    IdleClock& operator=(const IdleClock&) = delete;
+
+private:
+    struct Mover;
+
+    StoppedClock m_stopped;
+    std::unique_ptr<Mover> m_mover;
 };
 
 } // namespace platform

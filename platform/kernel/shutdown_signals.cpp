@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 
 namespace platform {
 namespace {
@@ -36,10 +37,16 @@ void RequestShutdown()
         handler();
 }
 
+// Waits through the layer, so that the thread counts as blocked while no signal has come.
+bool ReadSignal(int readEnd, BYTE& signal)
+{
+    while (!Thread::Current().Spot().ParkOn(readEnd, POLLIN)) { }
+    return TEMP_FAILURE_RETRY(read(readEnd, &signal, 1)) == 1;
+}
+
 void ServeSignals(int readEnd)
 {
-    BYTE signal = 0;
-    while (TEMP_FAILURE_RETRY(read(readEnd, &signal, 1)) == 1) {
+    for (BYTE signal = 0; ReadSignal(readEnd, signal);) {
         std::shared_ptr<Thread> mainThread = Thread::Find(kMainThreadId);
         if (signal == SIGINT && mainThread)
             mainThread->RequestBreak();

@@ -86,14 +86,8 @@ TEST(Ticks, FollowTheClock)
 
 TEST(Ticks, AProcessorThatTakesNoTimeHasNoSpeedFigure)
 {
-    platform::StoppedClock clock;
-    ULONG speed = 1;
-    TID thread = RyCreateThread(
-        nullptr, [&] { speed = RyQueryCpuSpeed(); }, 0);
-    test::SpinUntil([=] { return platform::IsThreadWaiting(thread); });
-    platform::AdvanceClock(std::chrono::milliseconds(30));
-    RyWaitThread(thread, kWaitForever);
-    EXPECT_EQ(speed, 0u);
+    const platform::IdleClock clock;
+    EXPECT_EQ(RyQueryCpuSpeed(), 0u);
 }
 
 } // namespace

@@ -239,11 +239,8 @@ TEST(TrapFrame, ABreakpointThatIsNotHandledOnlyPausesTheThread)
         asm volatile("int3");
         continued = true;
     };
-    RyCreateThread(&thread, hitBreakpoint, 0);
-    test::SpinUntil([&] {
-        platform::AdvanceClock(std::chrono::seconds(1));
-        return thread == 0;
-    });
+    const platform::IdleClock clock;
+    EXPECT_EQ(RyWaitThread(RyCreateThread(&thread, hitBreakpoint, 0), kWaitForever), NO_ERROR);
     EXPECT_TRUE(continued);
 }
 

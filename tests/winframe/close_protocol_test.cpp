@@ -1,7 +1,5 @@
 #include "tests/winframe/framework_test.h"
 
-#include <thread>
-
 using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -45,55 +43,39 @@ std::optional<MRESULT> PromiseToEndThreads(ULONG message, MPARAM, MPARAM)
     return message == RYM_ENDTHREAD ? std::optional<MRESULT>(true) : std::nullopt;
 }
 
-// Moves the stopped clock on a second at a time whenever the main thread waits, and counts the seconds. At the limit
-// it gives up and calls `atLimit`, which should release whatever the main thread waits for.
-class ClockMover {
+// Lets the worker go should a wait that the test measures never end, so that the test fails and does not hang.
+class Safety {
 public:
-    static constexpr int kLimit = 600;
+    static constexpr ULONG kLimit = 600'000;
 
-    explicit ClockMover(std::function<void()> atLimit)
-        : m_atLimit(std::move(atLimit))
-        , m_thread([this] { Run(); })
+    explicit Safety(HEV go)
     {
+        DosCreateEventSem(nullptr, &m_done, 0, false);
+        m_thread = RyCreateThread(
+            nullptr,
+            [done = m_done, go] {
+                if (DosWaitEventSem(done, kLimit) == ERROR_TIMEOUT)
+                    DosPostEventSem(go);
+            },
+            kStackSize);
     }
-    ~ClockMover() { Stop(); }
-
-    int Stop()
+    ~Safety()
     {
-        m_done = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_seconds;
+        DosPostEventSem(m_done);
+        RyWaitThread(m_thread, kWaitForever);
+        DosCloseEventSem(m_done);
     }
 
 private:
-    static constexpr int kYieldsForTheWakeUp = 1000;
-
-    void Run()
-    {
-        while (!m_done && m_seconds < kLimit) {
-            if (!platform::IsThreadWaiting(platform::kMainThreadId)) {
-                std::this_thread::yield();
-                continue;
-            }
-            platform::AdvanceClock(std::chrono::seconds(1));
-            ++m_seconds;
-            for (int i = 0; i < kYieldsForTheWakeUp && platform::IsThreadWaiting(platform::kMainThreadId); ++i)
-                std::this_thread::yield();
-        }
-        if (!m_done)
-            m_atLimit();
-    }
-
-    std::function<void()> m_atLimit;
-    std::atomic<bool> m_done = false;
-    std::atomic<int> m_seconds = 0;
-    platform::StoppedClock m_clock;
-    std::thread m_thread;
+    HEV m_done = NULLHANDLE;
+    TID m_thread = 0;
 };
 
-// A few seconds for the promise, the minute that a kill is given, and some slack for the moves.
-constexpr int kBrokenPromiseBound = 5 + 60 + 10;
+// The promise's five seconds; for a worker that holds out, the minute that its kill is given as well. A deferred close
+// then gives the worker that it gave up a last grace of 50 milliseconds.
+constexpr auto kKilledAfter = std::chrono::seconds(5);
+constexpr auto kGivenUpAfter = std::chrono::seconds(5 + 60);
+constexpr auto kGraceAfterGivingUp = std::chrono::milliseconds(50);
 
 class CloseProtocol : public FrameworkTest {
 public:
@@ -301,14 +283,23 @@ public:
 
     static bool HoldsOut() { return GetParam(); }
 
-    // Returns how many seconds the clock was moved on while the action ran.
-    int Timed(const std::function<void()>& action)
+    // Returns how far the clock moved on while the action ran. It moves only when all threads wait.
+    platform::Clock::duration Timed(const std::function<void()>& action)
     {
-        ClockMover mover([go = m_go] { DosPostEventSem(go); });
-        testing::internal::CaptureStdout();
-        action();
-        m_printed = testing::internal::GetCapturedStdout();
-        return mover.Stop();
+        const platform::IdleClock clock;
+        const platform::Clock::time_point start = platform::Clock::now();
+        {
+            const Safety safety(m_go);
+            testing::internal::CaptureStdout();
+            action();
+            m_printed = testing::internal::GetCapturedStdout();
+        }
+        return platform::Clock::now() - start;
+    }
+
+    static platform::Clock::duration Expected(platform::Clock::duration grace = {})
+    {
+        return HoldsOut() ? kGivenUpAfter + grace : kKilledAfter;
     }
 
     // What a given-up worker leaves on standard output.
@@ -329,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(KillableOrNot, BrokenPromise, testing::Bool());
 
 TEST_P(BrokenPromise, AFrameDestroyedUnaskedEndsOrGivesUpTheWorkerWithinTheBound)
 {
-    EXPECT_LE(Timed([&] { WinDestroyWindow(frame); }), kBrokenPromiseBound);
+    EXPECT_EQ(Timed([&] { WinDestroyWindow(frame); }), Expected());
     EXPECT_FALSE(RyIsWindow(frame));
     EXPECT_EQ(id != 0, HoldsOut());
     ExpectReport();
@@ -337,7 +328,7 @@ TEST_P(BrokenPromise, AFrameDestroyedUnaskedEndsOrGivesUpTheWorkerWithinTheBound
 
 TEST_P(BrokenPromise, ADeferredCloseEndsOrGivesUpTheWorkerWithinTheBound)
 {
-    EXPECT_LE(Timed([&] { RunLoop(frame, {CloseMain()}); }), kBrokenPromiseBound);
+    EXPECT_EQ(Timed([&] { RunLoop(frame, {CloseMain()}); }), Expected(kGraceAfterGivingUp));
     EXPECT_EQ(id != 0, HoldsOut());
     ExpectReport();
     EXPECT_THAT(events, ElementsAre("Main.asked", "Main.save", "Main.destroy"));

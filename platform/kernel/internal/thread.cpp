@@ -35,6 +35,7 @@ struct Registry {
     {
         std::lock_guard lock(mutex);
         threads.erase(id);
+        Activity::Note(); // a thread that ended may have been the last one running
         threadEnded.NotifyAll();
     }
 
@@ -240,6 +241,20 @@ bool Thread::IsStartedByLayer(pid_t hostId)
 {
     return Immortal<Registry>().HasThread(
         [hostId](const Thread& thread) { return thread.m_hostId == hostId && thread.m_origin != Origin::Host; });
+}
+
+std::optional<Deadline> Thread::EarliestWakeWhenAllBlocked()
+{
+    auto& registry = Immortal<Registry>();
+    std::lock_guard lock(registry.mutex);
+    Deadline earliest = kNever;
+    for (const auto& [id, thread] : registry.threads) {
+        std::optional<Deadline> wake = thread->m_spot.BlockedUntil();
+        if (!wake)
+            return std::nullopt;
+        earliest = std::min(earliest, *wake);
+    }
+    return earliest;
 }
 
 void Thread::RequestKill()

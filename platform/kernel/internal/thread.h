@@ -36,6 +36,10 @@ public:
     static bool AreOthersRunning();
     static bool IsStartedByLayer(pid_t hostId);
 
+    // The earliest deadline among the threads when every one is blocked, kNever when none of them has one, and nothing
+    // when one of them may be running.
+    static std::optional<Deadline> EarliestWakeWhenAllBlocked();
+
     // From any thread.
     TID Id() const { return m_id; }
     bool CanBeKilled() const { return m_origin == Origin::Program; }

@@ -10,8 +10,9 @@
 
 namespace test {
 
-// A time that even a very busy machine does not need.
-inline constexpr std::chrono::seconds kPatience{45};
+// A time that even a machine with every core kept busy does not need, and still well inside the runner's limit for a
+// test. Only a failing test waits it out.
+inline constexpr std::chrono::seconds kPatience{120};
 
 // Asks again and again. False only after the patience has run out.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::seconds patience = kPatience);
