@@ -5,6 +5,7 @@
 #include "base/trap/dump_file.h"
 #include "base/trap/guarded_call.h"
 #include "tests/base/base_test_helpers.h"
+#include "tests/support/environment.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -198,7 +199,7 @@ TEST_F(TrapDeathTest, TheDumpGoesToTmpWhenTheProgramsDirectoryTakesNone)
 {
     platform::SetCommandLine("missing/program", "");
     std::filesystem::create_directory("temporary");
-    setenv("TMP", m_scratch.File("temporary").c_str(), true);
+    test::ScopedEnvironment temporary("TMP", m_scratch.File("temporary"));
     EXPECT_EXIT(UnderFrames(test::WriteToNull), ExitedWithCode(kTrapExitCode), "");
     EXPECT_EQ(OnlyDumpIn("temporary").Exception(), XCPT_ACCESS_VIOLATION);
 }
