@@ -3,6 +3,7 @@
 // and leaves a file "back" as it does; with "stall", the command "tracemode" does the same. A DeInit that comes
 // while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
 // caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
+// With "linger", a thread sends to the callback of its own Init, through all unloads, until the command "let go".
 
 #include "driver/isdn_driver.h"
 
@@ -30,6 +31,7 @@ struct State {
     std::atomic<bool> stuck;
     std::atomic<uint64_t> floodedBytes;
     std::vector<std::jthread> flooders;
+    std::jthread lingerer;
 
     std::atomic<bool> initializing = true;
 
@@ -74,11 +76,12 @@ void Init(const char* configPath, void (*callback)(void*, const char*, uint32_t)
     state->Say("UL 1 CN=\"early\"");
     state->Say("LU 1 CN=\"early\"");
     state->Say("LD 1");
+    // A later Init replaces the state and a later DeInit frees that one, so the thread keeps its own.
     if (state->Does("linger")) {
-        std::thread([] {
-            for (;; std::this_thread::sleep_for(1ms))
-                state->Say("still here", DRVMSG_TRACE);
-        }).detach();
+        state->lingerer = std::jthread([own = state](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+                own->Say("still here", DRVMSG_TRACE);
+        });
     }
     if (state->Does("fault"))
         std::thread([] { __builtin_trap(); }).detach();
@@ -113,6 +116,8 @@ uint32_t Command(const char* command, char* argument)
         return state->Does("absurd") ? UINT32_MAX : 2;
     for (int channel = 1; name == "flood" && channel <= 2; ++channel)
         state->flooders.emplace_back(Flood, channel);
+    if (state && name == "let go")
+        state->lingerer = {};
     if (state && name == "disconnectc")
         state->Say("LD 1");
     if (state)
