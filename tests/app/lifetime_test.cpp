@@ -107,6 +107,11 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
     EXPECT_EQ(Main().PreClose(kCloseFromSystem), 0u);
     EXPECT_EQ(Main().Frame(), frame);
     EXPECT_FALSE(Main().Settings().miniMode);
+
+    // The thread that was given up comes back at last and unloads the driver on its way out. It must be gone before a
+    // later test binds a driver: until then it counts as a caller of that one, and it would unload that one too.
+    test::WriteFile("go on", "");
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("gone"); }));
 }
 
 // The driver is stuck in Init, or in the first query after it. When it comes back, the window it would report to is

@@ -4,6 +4,8 @@
 // while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
 // caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
 // With "linger", a thread sends to the callback of its own Init, through all unloads, until the command "let go".
+// With "stuck", DeInit waits for "go on" as Init does with "hang", and the caller's thread leaves a file "gone" as it
+// ends.
 
 #include "driver/isdn_driver.h"
 
@@ -28,7 +30,6 @@ struct State {
     void (*callback)(void*, const char*, uint32_t) = nullptr;
     void* user = nullptr;
     std::string mode;
-    std::atomic<bool> stuck;
     std::atomic<uint64_t> floodedBytes;
     std::vector<std::jthread> flooders;
     std::jthread lingerer;
@@ -55,6 +56,11 @@ void EndFlood()
     state->flooders.clear();
     state->Say(("HO 1 CN=expected RX=" + std::to_string(state->floodedBytes)).c_str());
 }
+
+// Kept per thread, so it goes when the thread ends: after the caller's code on that thread has returned.
+struct ThreadEndMark {
+    ~ThreadEndMark() { std::ofstream("gone").flush(); }
+};
 
 void WaitToGoOn()
 {
@@ -96,9 +102,10 @@ void DeInit(void)
         std::ofstream("met half way").flush();
     if (!state->flooders.empty())
         EndFlood();
-    for (state->stuck = state->Does("stuck"); state->stuck;) {
+    if (state->Does("stuck")) {
         state->Say("stuck in DeInit", DRVMSG_TRACE);
-        std::this_thread::sleep_for(1h);
+        WaitToGoOn();
+        thread_local ThreadEndMark mark;
     }
     if (!state->Does("linger"))
         delete std::exchange(state, nullptr);
