@@ -120,7 +120,7 @@ TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
 {
     for (const char* stuck : {"hang", "stall"}) {
         SCOPED_TRACE(stuck);
-        for (const char* file : {"go on", "back", "met half way"})
+        for (const char* file : {"go on", "back", "gone", "met half way"})
             std::filesystem::remove(file);
         Open({.configPath = stuck});
         Main().Settings().miniMode = true;
@@ -147,8 +147,9 @@ TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
         EXPECT_TRUE(stored.miniMode);
         EXPECT_FALSE(std::filesystem::exists("met half way"));
 
+        // The start thread that comes back must be gone before the next start, which it would meet in the driver.
         test::WriteFile("go on", "");
-        EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back"); }));
+        EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back") && std::filesystem::exists("gone"); }));
     }
 }
 

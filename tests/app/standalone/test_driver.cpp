@@ -4,7 +4,7 @@
 // while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
 // caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
 // With "linger", a thread sends to the callback of its own Init, through all unloads, until the command "let go".
-// With "stuck", DeInit waits for "go on" as Init does with "hang", and the caller's thread leaves a file "gone" as it
+// With "stuck", DeInit waits for "go on" as Init does with "hang". A thread that waited so leaves a file "gone" as it
 // ends.
 
 #include "driver/isdn_driver.h"
@@ -67,6 +67,7 @@ void WaitToGoOn()
     while (!std::filesystem::exists("go on"))
         std::this_thread::sleep_for(10ms);
     std::ofstream("back").flush();
+    thread_local ThreadEndMark mark;
 }
 
 } // namespace
@@ -105,7 +106,6 @@ void DeInit(void)
     if (state->Does("stuck")) {
         state->Say("stuck in DeInit", DRVMSG_TRACE);
         WaitToGoOn();
-        thread_local ThreadEndMark mark;
     }
     if (!state->Does("linger"))
         delete std::exchange(state, nullptr);
