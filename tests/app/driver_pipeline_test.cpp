@@ -159,6 +159,10 @@ TEST_F(DriverBinding, ThreadLeftRunningSurvivesUnloadingAndIsNotHeardAgain)
     int heard = calls;
     DosSleep(50); // the thread calls every millisecond, and would fault in an unmapped library
     EXPECT_EQ(calls, heard);
+
+    // Bound again, without a listener, to end the thread: it would reach the listener of a later test.
+    ASSERT_TRUE(DrvLoad("test_driver"));
+    DrvCommand("let go");
 }
 
 } // namespace

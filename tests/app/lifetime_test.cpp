@@ -141,6 +141,11 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
     EXPECT_EQ(Main().PreClose(kCloseFromSystem), 0u);
     EXPECT_EQ(Main().Frame(), frame);
     EXPECT_FALSE(Main().Settings().miniMode);
+
+    // The thread that was given up comes back at last and unloads the driver on its way out. It must be gone before a
+    // later test binds a driver: until then it counts as a caller of that one, and it would unload that one too.
+    test::WriteFile("go on", "");
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("gone"); }));
 }
 
 // The driver is stuck in Init, or in the first query after it. When it comes back, the window it would report to is
@@ -149,7 +154,7 @@ TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
 {
     for (const char* stuck : {"hang", "stall"}) {
         SCOPED_TRACE(stuck);
-        for (const char* file : {"go on", "back", "met half way"})
+        for (const char* file : {"go on", "back", "gone", "met half way"})
             std::filesystem::remove(file);
         Open({.configPath = stuck});
         Main().Settings().miniMode = true;
@@ -172,8 +177,9 @@ TEST_F(Closing, StartThatDoesNotEndIsGivenSixtySecondsAndTheRestClosesInOrder)
         EXPECT_TRUE(stored.miniMode);
         EXPECT_FALSE(std::filesystem::exists("met half way"));
 
+        // The start thread that comes back must be gone before the next start, which it would meet in the driver.
         test::WriteFile("go on", "");
-        EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back"); }));
+        EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("back") && std::filesystem::exists("gone"); }));
     }
 }
 

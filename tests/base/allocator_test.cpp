@@ -1,6 +1,7 @@
 #include "base/memory/allocator.h"
 #include "base/text/string.h"
 #include "base/trap/trap_frame.h"
+#include "tests/support/command_line.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +79,7 @@ TEST_P(DebugAllocator, ABlockMovesOnlyWhenItsPageCountChanges)
 
 TEST_P(DebugAllocator, AnOverrunIsReportedOnFree)
 {
-    platform::SetCommandLine("program", "");
+    const test::ScopedCommandLine commandLine("program", "");
     char* block = Allocate(5);
     UWORD address = ToWord(block);
     std::memcpy(block, "abc\nd", 5);
@@ -124,7 +125,7 @@ TEST_P(DebugAllocator, UnfreedBlocksAreReportedInAddressOrderAndFreed)
 TEST(AllocatorDeathTest, ADebugResizeOfAStalePointerIsFatalRatherThanNull)
 {
     test::ScratchDirectory scratch;
-    platform::SetCommandLine("program", "");
+    const test::ScopedCommandLine commandLine("program", "");
     auto resizeStale = [] {
         RySetMemDebug(true);
         char* stale = Allocate(1);

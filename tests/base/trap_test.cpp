@@ -5,6 +5,8 @@
 #include "base/trap/dump_file.h"
 #include "base/trap/guarded_call.h"
 #include "tests/base/base_test_helpers.h"
+#include "tests/support/command_line.h"
+#include "tests/support/environment.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -61,8 +63,6 @@ struct Dump {
 
 class TrapDeathTest : public testing::Test {
 protected:
-    TrapDeathTest() { platform::SetCommandLine("program", "one two"); }
-
     static Dump OnlyDumpIn(const std::filesystem::path& directory)
     {
         std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(directory), {});
@@ -73,6 +73,7 @@ protected:
 
     Dump OnlyDump() const { return OnlyDumpIn(m_scratch.Path()); }
 
+    test::ScopedCommandLine m_commandLine{"program", "one two"};
     test::ScratchDirectory m_scratch;
 };
 
@@ -198,7 +199,7 @@ TEST_F(TrapDeathTest, TheDumpGoesToTmpWhenTheProgramsDirectoryTakesNone)
 {
     platform::SetCommandLine("missing/program", "");
     std::filesystem::create_directory("temporary");
-    setenv("TMP", m_scratch.File("temporary").c_str(), true);
+    test::ScopedEnvironment temporary("TMP", m_scratch.File("temporary"));
     EXPECT_EXIT(UnderFrames(test::WriteToNull), ExitedWithCode(kTrapExitCode), "");
     EXPECT_EQ(OnlyDumpIn("temporary").Exception(), XCPT_ACCESS_VIOLATION);
 }
@@ -255,7 +256,7 @@ TEST(TrapFrame, TheMaskFollowsTheDefaultsAndTheCommandLine)
     EXPECT_FALSE(frame.Handles(2));
     EXPECT_TRUE(frame.Handles(XCPT_BREAKPOINT));
 
-    platform::SetCommandLine("program", "/debug/ExcSignal more");
+    const test::ScopedCommandLine commandLine("program", "/debug/ExcSignal more");
     EXPECT_TRUE(frame.Handles(XCPT_SIGNAL));
     platform::SetCommandLine("program", "/ExcSignals /excsignal");
     EXPECT_FALSE(frame.Handles(XCPT_SIGNAL));

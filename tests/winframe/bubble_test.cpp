@@ -48,6 +48,13 @@ public:
     }
 };
 
+// The test before may have hidden a bubble on this thread a moment ago by the stopped clock, and a bubble that follows
+// another that closely comes without delay: so the clock stops a while after that.
+class RestedClock : public platform::StoppedClock {
+public:
+    RestedClock() { platform::AdvanceClock(std::chrono::seconds(1)); }
+};
+
 class Bubble : public FrameworkTest {
 public:
     Bubble()
@@ -64,7 +71,7 @@ public:
     HWND Window() const { return main->BubbleHelp().Window(); }
     std::string Shown() const { return WinIsWindowVisible(Window()) ? TextOf(Window()) : ""; }
 
-    platform::StoppedClock clock;
+    RestedClock clock;
     CRyWinHolder<Explained> main{NewMain<Explained>()};
     HWND frame = Open(*main);
 };

@@ -211,14 +211,25 @@ TEST_F(ErrorBox, AThreadOfItsOwnShowsARequestAndSignalsWhenItIsDone)
     DosCloseEventSem(request.done);
 }
 
+// The panel functions are loaded once for the process, and the lacking help manager would stay for the tests after
+// this one: so it runs in a process of its own, started afresh, and reports what it saw by its exit code.
 TEST_F(ErrorBox, AHelpManagerThatLacksAFunctionIsReportedOnce)
 {
-    platform::RegisterBuiltinModule("HELPMGR", {{ORD_DDFINITIALIZE, reinterpret_cast<PFN>(DdfInitialize)}});
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto askTwice = [] {
-        for (int request = 0; request < 2; ++request)
-            EXPECT_EQ(RyHM_QUERY_DDF_DATA(NULLHANDLE, NULLHANDLE, "Title", ERROR_FILE_NOT_FOUND), NULLHANDLE);
+        for (int request = 0; request < 2; ++request) {
+            if (RyHM_QUERY_DDF_DATA(NULLHANDLE, NULLHANDLE, "Title", ERROR_FILE_NOT_FOUND) != NULLHANDLE)
+                std::fputs("a panel\n", stderr);
+        }
     };
-    EXPECT_THAT(Texts(1, askTwice, MBID_OK), ElementsAre("can't laod DdfPara from HELPMGR.DLL"));
+    const auto reportOnce = [&] {
+        platform::RegisterBuiltinModule("HELPMGR", {{ORD_DDFINITIALIZE, reinterpret_cast<PFN>(DdfInitialize)}});
+        for (const std::string& text : Texts(1, askTwice, MBID_OK))
+            std::fprintf(stderr, "box: %s\n", text.c_str());
+        std::fflush(stderr);
+        _exit(0);
+    };
+    EXPECT_EXIT(reportOnce(), testing::ExitedWithCode(0), "^box: can't laod DdfPara from HELPMGR.DLL\n$");
 }
 
 TEST_F(ErrorBox, TheWindowSystemsLastErrorIsDescribed)

@@ -216,6 +216,7 @@ TEST_F(NotebookLibraryTest, PageGoesWithItsDialogItsObjectOrItsTab)
 TEST_F(NotebookLibraryTest, PagesTakeTheirTextsFromResourcesAndAreReachedByTheirDialogId)
 {
     static MRESULT calls;
+    calls = 0;
     const PFNWP counting = [](HWND dialog, ULONG message, MPARAM mp1, MPARAM mp2) {
         return message == WM_USER ? ++calls : WinDefDlgProc(dialog, message, mp1, mp2);
     };

@@ -196,7 +196,9 @@ TEST_F(WindowObject, IsFoundFromItsWindowsAndLivesUntilTheLastReferenceIsGivenBa
 TEST_F(WindowObject, OutlivesEverythingInsideItsClientAndLeavesNoBlockBehind)
 {
     RySetMemDebug(true);
-    static Events* s_events = &events;
+    // The class outlives the test, so each run points it at the list of its own.
+    static Events* s_events = nullptr;
+    s_events = &events;
     WinRegisterClass(
         Anchor(), "Inner",
         [](HWND window, ULONG message, MPARAM mp1, MPARAM mp2) {
@@ -216,6 +218,7 @@ TEST_F(WindowObject, OutlivesEverythingInsideItsClientAndLeavesNoBlockBehind)
             "Main.deleted"));
 
     RyClearDebugMem();
+    RySetMemDebug(false);
     EXPECT_EQ(ReadFile("ClearMem.dbg"), "");
 }
 

@@ -3,6 +3,9 @@
 // and leaves a file "back" as it does; with "stall", the command "tracemode" does the same. A DeInit or a command that
 // comes while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
 // caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
+// With "linger", a thread sends to the callback of its own Init, through all unloads, until the command "let go".
+// With "stuck", DeInit waits for "go on" as Init does with "hang". A thread that waited so leaves a file "gone" as it
+// ends.
 
 #include "driver/isdn_driver.h"
 
@@ -27,9 +30,9 @@ struct State {
     void (*callback)(void*, const char*, uint32_t) = nullptr;
     void* user = nullptr;
     std::string mode;
-    std::atomic<bool> stuck;
     std::atomic<uint64_t> floodedBytes;
     std::vector<std::jthread> flooders;
+    std::jthread lingerer;
 
     std::atomic<bool> initializing = true;
 
@@ -54,11 +57,17 @@ void EndFlood()
     state->Say(("HO 1 CN=expected RX=" + std::to_string(state->floodedBytes)).c_str());
 }
 
+// Kept per thread, so it goes when the thread ends: after the caller's code on that thread has returned.
+struct ThreadEndMark {
+    ~ThreadEndMark() { std::ofstream("gone").flush(); }
+};
+
 void WaitToGoOn()
 {
     while (!std::filesystem::exists("go on"))
         std::this_thread::sleep_for(10ms);
     std::ofstream("back").flush();
+    thread_local ThreadEndMark mark;
 }
 
 } // namespace
@@ -74,11 +83,12 @@ void Init(const char* configPath, void (*callback)(void*, const char*, uint32_t)
     state->Say("UL 1 CN=\"early\"");
     state->Say("LU 1 CN=\"early\"");
     state->Say("LD 1");
+    // A later Init replaces the state and a later DeInit frees that one, so the thread keeps its own.
     if (state->Does("linger")) {
-        std::thread([] {
-            for (;; std::this_thread::sleep_for(1ms))
-                state->Say("still here", DRVMSG_TRACE);
-        }).detach();
+        state->lingerer = std::jthread([own = state](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+                own->Say("still here", DRVMSG_TRACE);
+        });
     }
     if (state->Does("fault"))
         std::thread([] { __builtin_trap(); }).detach();
@@ -93,9 +103,9 @@ void DeInit(void)
         std::ofstream("met half way").flush();
     if (!state->flooders.empty())
         EndFlood();
-    for (state->stuck = state->Does("stuck"); state->stuck;) {
+    if (state->Does("stuck")) {
         state->Say("stuck in DeInit", DRVMSG_TRACE);
-        std::this_thread::sleep_for(1h);
+        WaitToGoOn();
     }
     if (!state->Does("linger"))
         delete std::exchange(state, nullptr);
@@ -115,6 +125,8 @@ uint32_t Command(const char* command, char* argument)
         return state->Does("absurd") ? UINT32_MAX : 2;
     for (int channel = 1; name == "flood" && channel <= 2; ++channel)
         state->flooders.emplace_back(Flood, channel);
+    if (state && name == "let go")
+        state->lingerer = {};
     if (state && name == "disconnectc")
         state->Say("LD 1");
     if (state)

@@ -1,10 +1,10 @@
 #include "platform/controls/controls.h"
 #include "platform/kernel/code_page.h"
+#include "tests/support/environment.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/window_test.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -95,9 +95,7 @@ TEST_F(MessageBoxTest, ItEndsWhatTheMouseWasDoing)
 
 TEST_F(MessageBoxTest, AGermanLocaleGivesGermanButtonsAndAGermanSystemMenu)
 {
-    const char* before = std::getenv("LC_ALL");
-    const std::string locale = before ? before : "";
-    setenv("LC_ALL", "de_AT.UTF-8", 1);
+    const test::ScopedEnvironment locale("LC_ALL", "de_AT.UTF-8");
     WhenIdle([&] {
         char close[32] = "";
         WinSendDlgItemMsg(Box(), FID_SYSMENU, MM_QUERYITEMTEXT, MPFROM2SHORT(SC_CLOSE, sizeof close), MPFROMP(close));
@@ -106,7 +104,6 @@ TEST_F(MessageBoxTest, AGermanLocaleGivesGermanButtonsAndAGermanSystemMenu)
         PressCharacter('j');
     });
     EXPECT_EQ(Show(MB_YESNOCANCEL | MB_DEFBUTTON2), MBID_YES);
-    setenv("LC_ALL", locale.c_str(), 1);
 }
 
 TEST_F(MessageBoxTest, RunsOnAnotherThread)

@@ -99,6 +99,7 @@ TEST(Spaces, AColourIsLookedUpInTheTableWhenItIsSet)
 TEST(Spaces, StaleAndInventedHandlesFailWithTheirError)
 {
     static std::vector<GraphicsError> errors;
+    errors.clear();
     SetGraphicsErrorHandler([](GraphicsError error) { errors.push_back(error); });
     const HPS stale = Sheet({1, 1}).hps;
     Sheet sheet({1, 1});
@@ -110,6 +111,8 @@ TEST(Spaces, StaleAndInventedHandlesFailWithTheirError)
     EXPECT_FALSE(WinDrawPointer(sheet.hps, 0, 0, 4711, DP_NORMAL));
     EXPECT_FALSE(GpiSetCharSet(sheet.hps, 3));
     EXPECT_FALSE(GpiMove(sheet.hps, nullptr));
+    // The handler is the process's: the tests after this one do without it, as they did before.
+    SetGraphicsErrorHandler(nullptr);
     using enum GraphicsError;
     EXPECT_EQ(errors,
         (std::vector{InvalidSpace, InvalidRegion, InvalidBitmap, InvalidPointer, InvalidFontId, InvalidArgument}));

@@ -65,6 +65,7 @@ class Help : public test::WindowTest {
 protected:
     Help()
     {
+        errors.clear(); // kept for the frame procedure, which has no object
         std::string library = kLibrary;
         for (int line = 0; line < 300; ++line)
             library += "Some more words for a long panel. ";

@@ -1,5 +1,6 @@
 #include "platform/kernel/abort_timer.h"
 #include "tests/platform/kernel/helpers.h"
+#include "tests/support/command_line.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -68,7 +69,7 @@ TEST(Process, ReportsItsCommandLine)
     DosGetInfoBlocks(nullptr, &process);
     EXPECT_THAT(process->pib_pchcmd, testing::EndsWith("kernel_tests"));
 
-    SetCommandLine("tarvolin", "/a /b");
+    const test::ScopedCommandLine commandLine("tarvolin", "/a /b");
     DosGetInfoBlocks(nullptr, &process);
     EXPECT_EQ(std::string_view(process->pib_pchcmd, 16), "tarvolin\0/a /b\0\0"sv);
 }

@@ -3,10 +3,12 @@
 #include "platform/display/memory_display.h"
 #include "platform/kernel/dos.h"
 #include "platform/window/system_classes.h"
+#include "tests/support/environment.h"
 #include "tests/support/window_test.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -101,7 +103,7 @@ protected:
     WindowList()
     {
         if (!SecondInstance::IsThisProcess())
-            setenv("DISPLAY", kDisplay, 1);
+            m_display.emplace("DISPLAY", kDisplay);
     }
 
     std::optional<SWCNTRL> EntryOf(PID process) const
@@ -115,6 +117,9 @@ protected:
         }
         return std::nullopt;
     }
+
+private:
+    std::optional<ScopedEnvironment> m_display;
 };
 
 TEST_F(WindowList, ASecondInstanceFindsTheFirstAndBringsItToTheFront)
