@@ -144,8 +144,8 @@ TEST_F(Closing, StuckDriverIsGivenSixtySecondsWhileCommandsAreRefused)
 
     // The thread that was given up comes back at last and unloads the driver on its way out. It must be gone before a
     // later test binds a driver: until then it counts as a caller of that one, and it would unload that one too.
-    test::WriteFile("go on", "");
-    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("gone"); }));
+    test::WriteFile("let DeInit end", "");
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("DeInit gone"); }));
 }
 
 // The driver is stuck in Init, or in the first query after it. When it comes back, the window it would report to is
@@ -210,6 +210,10 @@ TEST_F(Closing, WindowCallsNothingInADriverThatIsStartingAndTheStopSwitchesAutod
     EXPECT_THAT(lines,
         ElementsAre("wait for Init", "got tracemode ", "got tracefilename ", "got autodial 0", "got disconnectc 0"));
     EXPECT_FALSE(std::filesystem::exists("met half way"));
+
+    // The stop thread, given up in DeInit, must be gone before a later test binds a driver.
+    test::WriteFile("let DeInit end", "");
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("DeInit gone"); }));
 }
 
 TEST_F(Closing, FloodDuringLayoutSwitchesAndClosingIsCountedExactly)

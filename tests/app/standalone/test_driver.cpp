@@ -4,8 +4,8 @@
 // comes while Init has not returned leaves a file "met half way". It traces each command from inside the call, on the
 // caller's thread. The command "flood" starts threads that send as fast as they can until DeInit.
 // With "linger", a thread sends to the callback of its own Init, through all unloads, until the command "let go".
-// With "stuck", DeInit waits for "go on" as Init does with "hang". A thread that waited so leaves a file "gone" as it
-// ends.
+// With "stuck", DeInit waits in the same way for a file "let DeInit end". A thread that waited in Init or a command
+// leaves a file "gone" as it ends, one that waited in DeInit a file "DeInit gone".
 
 #include "driver/isdn_driver.h"
 
@@ -59,15 +59,17 @@ void EndFlood()
 
 // Kept per thread, so it goes when the thread ends: after the caller's code on that thread has returned.
 struct ThreadEndMark {
-    ~ThreadEndMark() { std::ofstream("gone").flush(); }
+    std::string file;
+    ~ThreadEndMark() { std::ofstream(file).flush(); }
 };
 
-void WaitToGoOn()
+void WaitToGoOn(const char* file = "go on", const char* endMark = "gone")
 {
-    while (!std::filesystem::exists("go on"))
+    while (!std::filesystem::exists(file))
         std::this_thread::sleep_for(10ms);
     std::ofstream("back").flush();
     thread_local ThreadEndMark mark;
+    mark.file = endMark;
 }
 
 } // namespace
@@ -105,7 +107,7 @@ void DeInit(void)
         EndFlood();
     if (state->Does("stuck")) {
         state->Say("stuck in DeInit", DRVMSG_TRACE);
-        WaitToGoOn();
+        WaitToGoOn("let DeInit end", "DeInit gone");
     }
     if (!state->Does("linger"))
         delete std::exchange(state, nullptr);
