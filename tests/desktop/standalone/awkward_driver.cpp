@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -18,10 +19,12 @@ namespace {
 
 using Callback = void (*)(void*, const char*, uint32_t);
 
-// Never destroyed, because a call may still hold or wait for the lock when the process ends.
+// Never destroyed, because a call may still hold or wait for the lock when the process ends. It lives in the library's
+// own storage, so that an unloaded library leaves nothing behind on the heap.
 std::mutex& Lock()
 {
-    static auto* lock = new std::mutex;
+    alignas(std::mutex) static unsigned char storage[sizeof(std::mutex)];
+    static auto* lock = new (storage) std::mutex;
     return *lock;
 }
 
